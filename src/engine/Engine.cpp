@@ -1,0 +1,60 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routines.h"
+#include "engine/core/Tweens.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/Registry.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+
+namespace quendrel {
+
+Engine::Engine(const Registry& registry, const EngineOptions& options) {
+    _services.Add<Application>();
+    _services.Add<Registry>(registry);
+    _services.Add<Random>(options.seed);
+    _services.Add<Preferences>(options.preferencesFile);
+    const Clock& clock = _services.Add<Clock>();
+    _services.Add<Routines>(clock);
+    _services.Add<Tweens>(clock);
+    auto& files = _services.Add<DataFiles>(options.dataFolders);
+    _services.Add<Layers>(files.Yaml("layers.yaml"));
+    _services.Add<Localization>(files, options.language);
+
+    // Last, so that they go first: objects and assets hold things that belong to the other facilities.
+    _services.Add<AssetLibrary>(_services);
+    _services.Add<Scene>(_services);
+}
+
+Engine::~Engine() { Use<Scene>().Clear(); }
+
+void Engine::LoadScene(const std::string& name) {
+    Use<Scene>().RequestLoad(name);
+    Use<Scene>().LoadRequested();
+}
+
+void Engine::Step(float seconds) {
+    auto& clock = Use<Clock>();
+    auto& scene = Use<Scene>();
+    clock.BeginFrame(seconds);
+
+    scene.RunPendingStarts();
+    while (clock.NextFixedStep()) {
+        scene.Run(Phase::FixedStep);
+    }
+    scene.Run(Phase::Frame);
+    Use<Routines>().Step();
+    Use<Tweens>().Step();
+    scene.RunPendingStarts();  // What this frame has spawned is never drawn before its start step.
+    scene.Run(Phase::Animate);
+    scene.Run(Phase::LateFrame);
+    scene.DestroyDoomed();
+    scene.LoadRequested();
+}
+
+}  // namespace quendrel

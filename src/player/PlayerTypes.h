@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quendrel {
+
+class Registry;
+
+void RegisterPlayerTypes(Registry& registry);
+
+}  // namespace quendrel

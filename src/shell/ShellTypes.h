@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quendrel {
+
+class Registry;
+
+void RegisterShellTypes(Registry& registry);
+
+}  // namespace quendrel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quendrel {
+
+class Registry;
+
+void RegisterShopTypes(Registry& registry);
+
+}  // namespace quendrel
