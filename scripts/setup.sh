@@ -1,4 +1,4 @@
-# Shared by play and test: what they need from Debian 12, and how to get what is missing.
+# Shared by the scripts beside it: what they need from Debian 12, and how to get what is missing.
 
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
@@ -8,6 +8,9 @@ game_packages=(
     libgtest-dev libgmock-dev
 )
 test_packages=(clang-format xvfb xauth xdotool)
+
+# Only for making the pictures and sounds anew, and for examining them.
+art_packages=(python3-numpy python3-scipy python3-pil vorbis-tools sox imagemagick x11-apps)
 
 install_missing() {
     local package missing=() as_root=()
