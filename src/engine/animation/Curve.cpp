@@ -1,0 +1,46 @@
+#include "engine/animation/Curve.h"
+
+#include <algorithm>
+
+#include "engine/data/DataNode.h"
+
+namespace quendrel {
+
+Curve::Curve(std::vector<CurveKey> keys) : _keys(std::move(keys)), _slopes(_keys.size(), 0.0f) {
+    const auto slope = [](const CurveKey& from, const CurveKey& to) {
+        return (to.value - from.value) / (to.time - from.time);
+    };
+    for (std::size_t index = 1; index + 1 < _keys.size(); ++index) {
+        const float before = slope(_keys[index - 1], _keys[index]);
+        const float after = slope(_keys[index], _keys[index + 1]);
+        // The harmonic mean is never more than twice the gentler slope, which is what rules an overshoot out.
+        if (before * after > 0.0f) _slopes[index] = 2.0f * before * after / (before + after);
+    }
+}
+
+float Curve::Evaluate(float time) const {
+    if (_keys.empty()) return 0.0f;
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &CurveKey::time);
+    if (next == _keys.begin()) return next->value;
+    if (next == _keys.end()) return _keys.back().value;
+
+    const auto index = static_cast<std::size_t>(next - _keys.begin());
+    const CurveKey& from = _keys[index - 1];
+    const float span = next->time - from.time;
+    const float t = (time - from.time) / span;
+    const float bend = span * t * (1.0f - t) * (_slopes[index - 1] * (1.0f - t) - _slopes[index] * t);
+    return glm::mix(from.value, next->value, t * t * (3.0f - 2.0f * t)) + bend;
+}
+
+void Curve::Read(const DataNode& node, const Reader&) {
+    constexpr float kShortestSpan = 1e-4f;
+    std::vector<CurveKey> keys;
+    for (const DataNode& item : node.Items()) {
+        const auto key = item.As<Vec2>();
+        if (!keys.empty() && key.x < keys.back().time + kShortestSpan) item.Fail("expected a later time than the last");
+        keys.push_back({key.x, key.y});
+    }
+    *this = Curve(std::move(keys));
+}
+
+}  // namespace quendrel

@@ -1,0 +1,65 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/HeadTracker.h"
+#include "support/EngineTest.h"
+
+namespace quendrel {
+namespace {
+
+using AnimatorTest = EngineTest;
+
+TEST(CurveTest, PassesThroughItsKeysWithoutOvershooting) {
+    const Curve curve({{0.0f, 0.0f}, {0.1f, 9.0f}, {2.0f, 10.0f}, {3.0f, -1.0f}});
+    for (const CurveKey& key : curve.Keys()) EXPECT_FLOAT_EQ(curve.Evaluate(key.time), key.value);
+    for (float time = -1.0f; time < 4.0f; time += 0.01f) {
+        EXPECT_THAT(curve.Evaluate(time), testing::AllOf(testing::Ge(-1.0001f), testing::Le(10.0001f))) << time;
+    }
+    EXPECT_FLOAT_EQ(Curve::EaseInOut().Evaluate(0.25f), 0.15625f);
+}
+
+TEST_F(AnimatorTest, FollowsBoolsAndPlaysATriggerOut) {
+    Add(R"(
+- name: Doll
+  Animator:
+    graph:
+      states:
+        - {name: Idle, while: IsIdle}
+        - {name: Walk, while: IsWalking, loop: true, tracks: [{target: Leg, rotation: [[0, 90, 0, 0]]}]}
+        - {name: Hop, trigger: Jump, next: Idle, fade: 0, tracks: [{target: Leg, position: [[0, 0, 0, 0], [1, 0, 2, 0]]}]}
+  children: [{name: Leg, position: [0, 1, 0]}]
+)");
+    auto& animator = Find<Animator>("/Doll");
+    const SceneObject& leg = Object("/Doll/Leg");
+
+    animator.SetBool("IsWalking", true);
+    Run(1.5f);
+    EXPECT_THAT(leg.Forward(), IsNear(-kUp, 1e-4f));
+
+    animator.SetBool("IsWalking", false);
+    animator.SetBool("IsIdle", true);
+    animator.SetTrigger("Jump");
+    Run(0.5f);
+    EXPECT_NEAR(leg.Position().y, 2.0f, 0.1f);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5f, 0.02f);
+
+    Run(1.0f);
+    EXPECT_EQ(animator.StateName(), "Idle");
+    EXPECT_EQ(leg.Position(), Vec3(0, 1, 0));
+}
+
+TEST_F(AnimatorTest, RefusesATrackThatLeadsNowhere) {
+    EXPECT_THAT(Refusal("- Animator: {graph: {states: [{name: A, tracks: [{target: Tail}]}]}}"),
+                testing::HasSubstr("test.yaml:1: Animator.graph: expected tracks whose targets"));
+}
+
+TEST_F(AnimatorTest, AHeadFollowsItsTargetAsFarAsTheNeckAllows) {
+    Add(R"(
+- {name: Doll, rotation: [0, 90, 0], HeadTracker: {joint: Neck, maxYaw: 45}, children: [{name: Neck}]}
+- {name: Fly, position: [0, 0, -5]}
+)");
+    Find<HeadTracker>("/Doll").target = Object("/Fly");
+    Run(3.0f);
+    EXPECT_NEAR(ToEuler(Object("/Doll/Neck").Rotation()).y, 135.0f, 0.1f);
+}
+
+}  // namespace
+}  // namespace quendrel
