@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "player/interaction/InteractReceiver.h"
+
+namespace quendrel {
+
+class PlayerUI;
+
+/// Selects what lies under the crosshair, keeps the HUD's prompts in step with it, and passes presses on to it.
+class PlayerInteractor final : public Component {
+public:
+    static void Describe(Schema<PlayerInteractor>& schema);
+
+    Ref<SceneObject> GetSelectedInteractable() const { return _selectedInteractable; }
+
+    /// Drops the selection without unhovering it, and selects nothing until enabled again.
+    void DisableInteractable();
+    void EnableInteractable() { _isInteractDisabled = false; }
+    void DisableInteractableBriefly(float timeBeforeCanInteractAgain);
+
+    /// Prompts are worked out only when the selection changes. This makes the next frame select afresh.
+    void ResetInteractable();
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void OnAddInteractionBlocker(int count);
+    void UpdateSelectedInteractable();
+    void SendInteractRequestToSelectedInteractable() const;
+
+    Ref<SceneObject> FindCandidate() const;
+    Ref<InteractReceiver> SelectedReceiver() const;
+    void Select(SceneObject& candidate);
+    void Deselect();
+    void HidePrompts();
+
+    std::string _interactableTag{kInteractableTag};
+    LayerMask _interactLayerMask;
+    LayerMask _blockLayerMask;       ///< What hides the things behind it.
+    float _interactDistance = 1.5f;  ///< Metres.
+
+    Ref<SceneObject> _cameraTransform;
+    Ref<PlayerUI> _playerUI;
+    Ref<SceneObject> _selectedInteractable;
+    bool _isInteractDisabled = false;
+    bool _arePromptsStale = false;  ///< They were set for a selection, which may since have been reset or destroyed.
+};
+
+}  // namespace quendrel
