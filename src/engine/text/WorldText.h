@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/localization/LocalizedString.h"
+#include "engine/scene/Component.h"
+#include "engine/text/TextLayout.h"
+
+namespace quendrel {
+
+/// A text on a surface of the world, in a box centred on its object. It faces +Z, like the front of every model.
+class WorldText final : public Component {
+public:
+    static void Describe(Schema<WorldText>& schema);
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string text);
+
+private:
+    void OnCreate() override;
+
+    std::string _text;
+    LocalizedString _key;
+    Vec2 _box{1.0f, 0.2f};      ///< Metres.
+    float _fontSize = 0.05f;    ///< Metres.
+    float _minFontSize = 0.0f;  ///< Above 0, a text that overflows shrinks as far as this.
+    TextAlign _align = TextAlign::Centre;
+    bool _wraps = true;
+    Color _color;
+    bool _isLit = false;  ///< Paint takes the room's light; a display has its own.
+};
+
+}  // namespace quendrel

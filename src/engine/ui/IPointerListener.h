@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace quendrel {
+
+/// A finger or the mouse, as a control hears of it. Pixels count from the bottom left corner, +Y up.
+struct UiPointer {
+    int id = 0;  ///< Tells the pointers apart that are down at one time.
+    bool isMouse = false;
+    bool isPrimary = true;  ///< A finger, or the left button.
+    Vec2 position{0.0f};
+    Vec2 delta{0.0f};  ///< Since the last `OnDrag`.
+    Vec2 pressPosition{0.0f};
+    bool hasDragged = false;  ///< It has strayed further from `pressPosition` than a shaky tap does.
+};
+
+/// For a component whose object's rectangle is a control; it needs no image. The topmost control under a pointer
+/// gets it, and all running listeners on that object hear of it, in file order.
+class IPointerListener {
+public:
+    virtual ~IPointerListener() = default;
+
+    virtual void OnPointerEnter(const UiPointer& /*pointer*/) {}
+    virtual void OnPointerExit(const UiPointer& /*pointer*/) {}
+
+    /// From here to `OnPointerUp` the pointer belongs to this control, wherever it goes.
+    virtual void OnPointerDown(const UiPointer& /*pointer*/) {}
+
+    /// At most once a frame for each pointer, and only if it moved.
+    virtual void OnDrag(const UiPointer& /*pointer*/) {}
+
+    /// Also when the window loses the focus, or the control is switched off under the pointer.
+    virtual void OnPointerUp(const UiPointer& /*pointer*/) {}
+
+    /// After `OnPointerUp`, if the pointer was lifted over the control.
+    virtual void OnPointerClick(const UiPointer& /*pointer*/) {}
+};
+
+}  // namespace quendrel
