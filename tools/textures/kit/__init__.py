@@ -1,0 +1,1 @@
+"""What the generators share: a picture to draw on, and the motifs that recur."""
