@@ -8,6 +8,7 @@
 #include "engine/core/Tweens.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/Registry.h"
+#include "engine/dialogue/Dialogue.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +26,7 @@ Engine::Engine(const Registry& registry, const EngineOptions& options) {
     auto& files = _services.Add<DataFiles>(options.dataFolders);
     _services.Add<Layers>(files.Yaml("layers.yaml"));
     _services.Add<Localization>(files, options.language);
+    _services.Add<Dialogue>();
 
     // Last, so that they go first: objects and assets hold things that belong to the other facilities.
     _services.Add<AssetLibrary>(_services);
