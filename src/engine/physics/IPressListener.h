@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quendrel {
+
+/// For a component that wants to hear when a finger or the mouse is pressed on its object's collider,
+/// as the main camera sees it.
+class IPressListener {
+public:
+    virtual void OnPointerPressed() = 0;
+
+protected:
+    ~IPressListener() = default;
+};
+
+}  // namespace quendrel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace quendrel {
+
+/// Where a moving sphere first touches a shape.
+struct Touch {
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+    float distance = 0.0f;  ///< That the sphere's centre has travelled.
+};
+
+/// A convex solid. Capsules and cylinders stand along their own Y axis, with their radius in X and Z.
+struct Shape {
+    enum class Kind { Box, Capsule, Cylinder };
+
+    Kind kind = Kind::Box;
+    Vec3 halfSize{0.5f};
+    Vec3 center{0.0f};
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    /// `point` itself when it is inside.
+    Vec3 ClosestPoint(const Vec3& point) const;
+
+    /// A sphere that overlaps the shape from the start touches nothing. `direction` is of unit length.
+    std::optional<Touch> Sweep(const Vec3& origin, float radius, const Vec3& direction, float reach) const;
+
+    /// Half the size of a box along the world's axes that holds it.
+    Vec3 Extent() const;
+
+    /// Of the largest sphere that fits inside.
+    float InnerRadius() const { return glm::min(halfSize.x, glm::min(halfSize.y, halfSize.z)); }
+};
+
+}  // namespace quendrel
