@@ -10,6 +10,8 @@
 #include "engine/data/Registry.h"
 #include "engine/dialogue/Dialogue.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 
@@ -26,6 +28,9 @@ Engine::Engine(const Registry& registry, const EngineOptions& options) {
     auto& files = _services.Add<DataFiles>(options.dataFolders);
     _services.Add<Layers>(files.Yaml("layers.yaml"));
     _services.Add<Localization>(files, options.language);
+    _services.Add<Display>(options.display);
+    _services.Add<Stage>();
+    _services.Add<Renderer>(_services);
     _services.Add<Dialogue>();
 
     // Last, so that they go first: objects and assets hold things that belong to the other facilities.
@@ -44,6 +49,7 @@ void Engine::Step(float seconds) {
     auto& clock = Use<Clock>();
     auto& scene = Use<Scene>();
     clock.BeginFrame(seconds);
+    Use<Display>().FollowWindow();
 
     scene.RunPendingStarts();
     while (clock.NextFixedStep()) {
@@ -56,6 +62,7 @@ void Engine::Step(float seconds) {
     scene.Run(Phase::Animate);
     scene.Run(Phase::LateFrame);
     scene.DestroyDoomed();
+    if (Use<Renderer>().drawsEveryStep) Use<Renderer>().Draw();
     scene.LoadRequested();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Services.h"
+#include "engine/render/Display.h"
 
 namespace quendrel {
 
@@ -16,6 +17,7 @@ struct EngineOptions {
     std::filesystem::path preferencesFile;           ///< Empty to keep nothing.
     std::string language;                            ///< Pins the string table; empty to leave it to the game.
     std::uint64_t seed = 1;
+    DisplayOptions display;
 };
 
 /// All the facilities, and the order they run in. Time and randomness are handed in, so one seed and one

@@ -4,6 +4,15 @@
 #include "engine/animation/HeadTracker.h"
 #include "engine/animation/Stride.h"
 #include "engine/data/Registry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Model.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Scenery.h"
 
 namespace quendrel {
 
@@ -19,6 +28,15 @@ void RegisterEngineTypes(Registry& registry) {
     // Navigation
     // Physics
     // Render
+    registry.Add<Camera>();
+    registry.Add<Decal>();
+    registry.Add<Light>();
+    registry.Add<Material>();
+    registry.Add<Model>();
+    registry.Add<ParticleEffect>();
+    registry.Add<PostProcessProfile>();
+    registry.Add<PostProcessVolume>();
+    registry.Add<Scenery>();
     // Interface
 }
 

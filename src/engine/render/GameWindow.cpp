@@ -1,0 +1,125 @@
+#include "engine/render/GameWindow.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace quendrel {
+namespace {
+
+constexpr int kUsualRefreshRate = 60;
+constexpr Int2 kSmallestWindow{320, 180};
+constexpr std::string_view kOffscreenDriver = "offscreen";
+
+Resolution ResolutionOf(const SDL_DisplayMode& mode) {
+    return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate};
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const DisplayOptions& options) {
+    const auto fail = [this](const std::string& reason) {
+        Close();
+        throw std::runtime_error("Cannot open a window: " + reason);
+    };
+    const bool wantsOffscreen = options.kind == DisplayKind::Offscreen;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (wantsOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, wantsOffscreen ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
+
+    // With no display SDL falls back on a driver that shows nothing, where a player would wait for ever.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    _isOffscreen = driver == kOffscreenDriver;
+    if ((_isOffscreen || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) fail("there is no display");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    if (!Open(options.size)) fail(SDL_GetError());
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) fail(std::string("no OpenGL ES 3.0: ") + SDL_GetError());
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+}
+
+bool GameWindow::Open(Int2 size) {
+    SDL_Window* window = SDL_CreateWindow("Quendrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window) return false;
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    _window = window;
+    return true;
+}
+
+void GameWindow::Close() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Int2 GameWindow::Size() const {
+    Int2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+int GameWindow::ScreenIndex() const { return std::max(SDL_GetWindowDisplayIndex(_window), 0); }
+
+Resolution GameWindow::Desktop() const {
+    SDL_DisplayMode mode{};
+    if (!_isOffscreen) SDL_GetDesktopDisplayMode(ScreenIndex(), &mode);
+    return ResolutionOf(mode);
+}
+
+std::vector<Resolution> GameWindow::ScreenResolutions() const {
+    std::vector<Resolution> resolutions;
+    for (int index = 0; !_isOffscreen && index < SDL_GetNumDisplayModes(ScreenIndex()); ++index) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(ScreenIndex(), index, &mode) == 0) resolutions.push_back(ResolutionOf(mode));
+    }
+    return resolutions;
+}
+
+bool GameWindow::Apply(ScreenMode mode, Int2 size) {
+    if (_isOffscreen) return size == Size() || Reopen(size);
+    if (mode == ScreenMode::ExclusiveFullScreen) return EnterExclusive(size);
+    if (mode == ScreenMode::FullScreenWindow) {
+        return SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    }
+    if (SDL_SetWindowFullscreen(_window, 0) != 0) return false;
+    if (mode == ScreenMode::MaximizedWindow) {
+        SDL_MaximizeWindow(_window);
+    } else {
+        SDL_RestoreWindow(_window);
+        SDL_SetWindowSize(_window, size.x, size.y);
+        SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED_DISPLAY(ScreenIndex()),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(ScreenIndex()));
+    }
+    return true;
+}
+
+// An offscreen surface keeps the size it was made with.
+bool GameWindow::Reopen(Int2 size) {
+    SDL_Window* old = _window;
+    if (!Open(size)) return false;
+    SDL_GL_MakeCurrent(_window, _context);
+    SDL_DestroyWindow(old);
+    return true;
+}
+
+bool GameWindow::EnterExclusive(Int2 size) {
+    const SDL_DisplayMode wanted{0, size.x, size.y, 0, nullptr};
+    SDL_DisplayMode closest{};
+    return SDL_GetClosestDisplayMode(ScreenIndex(), &wanted, &closest) &&
+           SDL_SetWindowDisplayMode(_window, &closest) == 0 &&
+           SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+void GameWindow::Present() { SDL_GL_SwapWindow(_window); }
+
+}  // namespace quendrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Display.h"
+
+struct SDL_Window;
+
+namespace quendrel {
+
+/// The platform's window, with its OpenGL ES context.
+class GameWindow {
+public:
+    explicit GameWindow(const DisplayOptions& options);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    ~GameWindow() { Close(); }
+
+    Int2 Size() const;
+    Resolution Desktop() const;
+    std::vector<Resolution> ScreenResolutions() const;
+
+    /// False when the platform refuses.
+    bool Apply(ScreenMode mode, Int2 size);
+
+    void Present();
+
+private:
+    bool Open(Int2 size);
+    void Close();
+    bool Reopen(Int2 size);
+    bool EnterExclusive(Int2 size);
+    int ScreenIndex() const;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _isOffscreen = false;
+};
+
+}  // namespace quendrel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Aabb.h"
+#include "engine/render/Material.h"
+
+namespace quendrel {
+
+struct MeshVertex {
+    Vec3 position{0.0f};
+    Vec3 normal{0.0f};
+    Vec2 uv{0.0f};
+    Pixel color{255};
+    float glow = 0.0f;
+};
+
+/// Corners run clockwise as seen from the front. A triangle repeats its last corner.
+using MeshFace = std::array<MeshVertex, 4>;
+
+/// The faces of a mesh that are drawn alike.
+struct MeshSurface {
+    Ref<const Texture> texture;  ///< Empty for plain white.
+    Blend blend = Blend::Opaque;
+    std::vector<MeshFace> faces;
+};
+
+/// Faces to draw, built from a model's parts or while the game runs.
+class Mesh final : public Trackable {
+public:
+    void Add(Ref<const Texture> texture, Blend blend, const MeshFace& face);
+
+    /// A rectangle in the XY plane (+Y up) that is seen when looking along +Z, as a glyph of a text is.
+    /// `uvMin` belongs to its top left corner.
+    void AddRectangle(Ref<const Texture> texture, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& color,
+                      float glow);
+    void Clear();
+
+    const std::vector<MeshSurface>& Surfaces() const { return _surfaces; }
+    const Aabb& Bounds() const { return _bounds; }
+    int Version() const { return _version; }
+
+    /// What casts shadows when this is scenery: each maps the cube from -1 to 1 onto a box.
+    std::vector<Mat4> solids;
+    Vec2 fillRange{0.0f, 1.0f};  ///< Of its liquid's material.
+
+private:
+    std::vector<MeshSurface> _surfaces;
+    Aabb _bounds;
+    int _version = 0;
+};
+
+}  // namespace quendrel
