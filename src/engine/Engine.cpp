@@ -9,6 +9,7 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/Registry.h"
 #include "engine/dialogue/Dialogue.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
@@ -25,6 +26,7 @@ Engine::Engine(const Registry& registry, const EngineOptions& options) {
     const Clock& clock = _services.Add<Clock>();
     _services.Add<Routines>(clock);
     _services.Add<Tweens>(clock);
+    _services.Add<Input>();
     auto& files = _services.Add<DataFiles>(options.dataFolders);
     _services.Add<Layers>(files.Yaml("layers.yaml"));
     _services.Add<Localization>(files, options.language);
@@ -49,6 +51,9 @@ void Engine::Step(float seconds) {
     auto& clock = Use<Clock>();
     auto& scene = Use<Scene>();
     clock.BeginFrame(seconds);
+
+    Use<Input>().BeginFrame();
+    Use<Input>().UpdateActions();
     Use<Display>().FollowWindow();
 
     scene.RunPendingStarts();

@@ -9,6 +9,8 @@
 
 namespace quendrel {
 
+inline constexpr std::string_view kLeftButtonPath = "<Mouse>/leftButton";
+
 /// How every key, button and stick stands at one moment.
 struct Controls {
     bool IsDown(Key key) const { return keys[static_cast<std::size_t>(key)]; }
@@ -33,7 +35,12 @@ struct Controls {
 /// Reads one control. A button gives 0 or 1 in x.
 using ControlReader = std::function<Vec2(const Controls&)>;
 
-/// For a path such as "<Gamepad>/leftStick/up". A control that this machine cannot have always reads zero.
+/// For a path such as "<Gamepad>/leftStick/up". Empty for a control that no device of ours has.
 ControlReader ReaderOf(std::string_view path);
+
+/// Of "up", "down", "left" or "right"; zero for any other name.
+Vec2 DirectionNamed(std::string_view name);
+
+Vec2 ClampedToUnit(Vec2 vector);
 
 }  // namespace quendrel

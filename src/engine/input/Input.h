@@ -52,13 +52,12 @@ private:
     struct Press {
         PointerId id = kMousePointer;
         Vec2 origin{0.0f};
-        Vec2 position{0.0f};
         bool isClaimed = false;
         bool hasDragged = false;
     };
 
     void TakePointerEvent(PointerEvent event);
-    void ReleaseEverything();
+    void CancelPointers();
 
     void Apply(const PointerEvent& event);
     void Apply(const KeyEvent& event);
@@ -74,7 +73,6 @@ private:
     std::vector<PointerEvent> _held;  ///< The last event of each pointer that is down.
     std::bitset<256> _pressedKeys;
     Vec2 _pointerPosition{0.0f};
-    Vec2 _mousePosition{0.0f};
     Vec2 _scroll{0.0f};
 
     std::vector<PointerId> _claimed;

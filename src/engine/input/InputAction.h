@@ -63,6 +63,11 @@ public:
 private:
     friend class InputActionMap;
 
+    struct Source {
+        ControlReader read;
+        bool isLeftButton = false;
+    };
+
     void BeginFrame() { _wasPerformed = _wasReleased = false; }
     void Evaluate(const Controls& controls);
     void Reset();
@@ -73,7 +78,7 @@ private:
     Type _type;
     bool _checksInitialState;  ///< Otherwise a control that is held when the action is enabled must be let go first.
     bool _takesPlainClicksOnly = false;
-    std::vector<ControlReader> _sources;
+    std::vector<Source> _sources;
 
     Vec2 _value{0.0f};
     bool _isPressed = false;

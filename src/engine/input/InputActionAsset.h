@@ -48,6 +48,7 @@ private:
     void RemoveOverrides();
     void Resolve();
     void BeginFrame();
+    bool NeedsEvaluation() const;
     void Evaluate(const Controls& controls);
 
     std::deque<InputActionMap> _maps;

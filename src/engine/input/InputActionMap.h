@@ -17,7 +17,7 @@ public:
     /// Null when there is none.
     InputAction* FindAction(std::string_view nameOrId);
 
-    void Enable() { _isEnabled = true; }
+    void Enable() { _isEnabled = _needsEvaluation = true; }
     void Disable();
     bool IsEnabled() const { return _isEnabled; }
 
@@ -33,6 +33,7 @@ private:
     std::deque<InputAction> _actions;
     std::vector<InputBinding> _bindings;
     bool _isEnabled = false;
+    bool _needsEvaluation = false;  ///< Though no control has changed.
 };
 
 }  // namespace quendrel

@@ -56,7 +56,7 @@ struct PointerEvent {
     PointerPhase phase = PointerPhase::Move;
     PointerId id = kMousePointer;
     Vec2 position{0.0f};  ///< In pixels from the window's bottom left corner.
-    Vec2 delta{0.0f};     ///< Since this pointer's last event. `Input` works it out.
+    Vec2 delta{0.0f};     ///< Since the last event of this press. `Input` works it out.
 };
 
 struct KeyEvent {

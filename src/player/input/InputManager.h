@@ -46,7 +46,6 @@ private:
     static constexpr int kMaxSensitivity = 10;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     Vec2 GetMouseLookInput() const;
     void LoadBindingOverrides();
