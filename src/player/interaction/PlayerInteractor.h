@@ -46,7 +46,7 @@ private:
     Ref<PlayerUI> _playerUI;
     Ref<SceneObject> _selectedInteractable;
     bool _isInteractDisabled = false;
-    bool _arePromptsStale = false;  ///< They were set for a selection, which may since have been reset or destroyed.
+    bool _arePromptsUp = false;  ///< They outlast a selection that is reset or destroyed, until the next update.
 };
 
 }  // namespace quendrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/data/Asset.h"
 #include "engine/scene/Template.h"
@@ -61,7 +62,7 @@ private:
     Tween _interactPromptTween;
     Tween _hintTextTween;
     Tween _hintTextFadeTween;
-    Tween _disableInteractPromptUITween;
+    std::vector<Tween> _disableInteractPromptUITweens;  ///< A show calls them all off.
     Tween _controlPromptCanvasGroupAlphaTween;
 };
 

@@ -9,6 +9,9 @@ class EquipableItem final : public InventoryItem {
 public:
     static void Describe(Schema<EquipableItem>& schema);
 
+    /// Makes what is seen in the hand, exactly at `hand` and as its child.
+    SceneObject& InstantiateInHand(SceneObject& hand) const;
+
     const Template<>& GetEquipableTemplate() const { return equipableTemplate; }
     bool GetCanStore() const { return canStore; }
     bool GetIsNotTrashable() const { return isNotTrashable; }

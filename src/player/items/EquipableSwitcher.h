@@ -73,7 +73,6 @@ private:
     Pickup& ReleaseIntoWorld(const Vec3& position);
     void Throw();
     void SetDownAt(const Vec3& point);
-    void KeepClearOfObstacles(SceneObject& dropped) const;
     void EmptyHand();
 
     Ref<SceneObject> _dropPickupPosition;  ///< A throw starts here, and goes the way it faces.

@@ -1,0 +1,133 @@
+#include "player/interaction/PlayerInteractor.h"
+
+#include "engine/data/Schema.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "player/camera/CameraLook.h"
+#include "player/input/InputManager.h"
+#include "player/interaction/PlayerUI.h"
+#include "player/movement/Player.h"
+#include "player/movement/PlayerGameplayTags.h"
+#include "player/state/PauseManager.h"
+
+namespace quendrel {
+namespace {
+
+constexpr float kResetHideSeconds = 0.1f;
+
+}  // namespace
+
+void PlayerInteractor::Describe(Schema<PlayerInteractor>& schema) {
+    using Self = PlayerInteractor;
+    schema.Field("_interactableTag", &Self::_interactableTag);
+    schema.Field("_interactLayerMask", &Self::_interactLayerMask);
+    schema.Field("_blockLayerMask", &Self::_blockLayerMask);
+    schema.Field("_interactDistance", &Self::_interactDistance).Positive();
+    schema.Operation("DisableInteractable", &Self::DisableInteractable);
+    schema.Operation("EnableInteractable", &Self::EnableInteractable);
+    schema.Operation("DisableInteractableBriefly", &Self::DisableInteractableBriefly);
+    schema.Operation("ResetInteractable", &Self::ResetInteractable);
+}
+
+void PlayerInteractor::OnStart() {
+    Player& player = *Player::Instance;
+    _playerUI = player.GetPlayerUI();
+    _cameraTransform = player.GetCameraLook()->Object();
+    player.GetPlayerGameplayTags()->OnAddInteractionBlocker.Subscribe(this, &PlayerInteractor::OnAddInteractionBlocker);
+}
+
+void PlayerInteractor::OnFrame() {
+    UpdateSelectedInteractable();
+    SendInteractRequestToSelectedInteractable();
+}
+
+void PlayerInteractor::OnAddInteractionBlocker(int count) {
+    if (count > 0) {
+        DisableInteractable();
+    } else {
+        EnableInteractable();
+    }
+}
+
+void PlayerInteractor::DisableInteractable() {
+    _selectedInteractable = nullptr;
+    HidePrompts();
+    _isInteractDisabled = true;
+}
+
+void PlayerInteractor::DisableInteractableBriefly(float timeBeforeCanInteractAgain) {
+    DisableInteractable();
+    AfterUnscaled(timeBeforeCanInteractAgain, [this] { EnableInteractable(); });
+}
+
+void PlayerInteractor::ResetInteractable() {
+    if (_playerUI) _playerUI->HideControlPromptBriefly(kResetHideSeconds);
+    if (!_selectedInteractable) return;
+    if (const auto interactable = _selectedInteractable->Get<IInteractable>()) interactable->Unhover();
+    _selectedInteractable = nullptr;
+}
+
+void PlayerInteractor::UpdateSelectedInteractable() {
+    if (_isInteractDisabled) return;
+    const Ref<SceneObject> candidate = FindCandidate();
+    if (candidate && candidate == _selectedInteractable) return;
+    Deselect();
+    if (candidate) Select(*candidate);
+}
+
+void PlayerInteractor::SendInteractRequestToSelectedInteractable() const {
+    if (!_selectedInteractable || (PauseManager::Instance && PauseManager::Instance->GetIsMenuOpened())) return;
+    if (!InputManager::Instance || !InputManager::Instance->GetInteractInput()) return;
+    if (const auto receiver = _selectedInteractable->Get<InteractReceiver>()) receiver->InteractRequest();
+}
+
+Ref<SceneObject> PlayerInteractor::FindCandidate() const {
+    const auto hit = Use<Physics>().CastRay(_cameraTransform->Position(), _cameraTransform->Forward(),
+                                            _interactDistance, _interactLayerMask | _blockLayerMask);
+    if (!hit || hit->collider->Object().Tag() != _interactableTag) return nullptr;
+    return hit->collider->Object();
+}
+
+Ref<InteractReceiver> PlayerInteractor::SelectedReceiver() const {
+    const auto receiver = _selectedInteractable->Get<InteractReceiver>();
+    if (!receiver) Log::Warning("There is no Interact Received on your desired interactable, Please add one");
+    return receiver;
+}
+
+void PlayerInteractor::Select(SceneObject& candidate) {
+    _selectedInteractable = candidate;
+    const auto receiver = SelectedReceiver();
+    if (!receiver) return;
+
+    const auto interactable = candidate.Get<IInteractable>();
+    const auto hasAction = [&] { return interactable && interactable->GetAnyInteractableAction(); };
+    const bool isHovered = !receiver->GetDoNotShowInteractPromptIfNoControlPrompts() || hasAction();
+    if (isHovered) receiver->HoverRequest();
+    if (!_playerUI) return;
+
+    _arePromptsUp = true;
+    if (isHovered) {
+        _playerUI->SetInteractPromptUIActive(true);
+        _playerUI->SetInteractPromptText(receiver->GetInteractPromptString());
+    }
+    const bool showsControlHint = hasAction();
+    _playerUI->SetControlPromptUIActive(showsControlHint);
+    if (showsControlHint) _playerUI->SetControlPromptText(receiver->GetControlPromptString());
+}
+
+void PlayerInteractor::Deselect() {
+    if (_selectedInteractable) {
+        if (const auto receiver = SelectedReceiver()) receiver->UnhoverRequest();
+        _selectedInteractable = nullptr;
+    }
+    if (_arePromptsUp) HidePrompts();
+}
+
+void PlayerInteractor::HidePrompts() {
+    _arePromptsUp = false;
+    if (!_playerUI) return;
+    _playerUI->SetInteractPromptUIActive(false);
+    _playerUI->SetControlPromptUIActive(false);
+}
+
+}  // namespace quendrel
