@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
@@ -33,6 +34,7 @@ Engine::Engine(const Registry& registry, const EngineOptions& options) {
     _services.Add<Display>(options.display);
     _services.Add<Stage>();
     _services.Add<Renderer>(_services);
+    _services.Add<Audio>(options.sound);
     _services.Add<Dialogue>();
 
     // Last, so that they go first: objects and assets hold things that belong to the other facilities.
@@ -67,6 +69,7 @@ void Engine::Step(float seconds) {
     scene.Run(Phase::Animate);
     scene.Run(Phase::LateFrame);
     scene.DestroyDoomed();
+    Use<Audio>().Step(clock.UnscaledDelta());
     if (Use<Renderer>().drawsEveryStep) Use<Renderer>().Draw();
     scene.LoadRequested();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundOutput.h"
 #include "engine/core/Services.h"
 #include "engine/render/Display.h"
 
@@ -18,6 +19,7 @@ struct EngineOptions {
     std::string language;                            ///< Pins the string table; empty to leave it to the game.
     std::uint64_t seed = 1;
     DisplayOptions display;
+    SoundOutput sound = SoundOutput::Silent;
 };
 
 /// All the facilities, and the order they run in. Time and randomness are handed in, so one seed and one

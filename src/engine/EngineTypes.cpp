@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/HeadTracker.h"
 #include "engine/animation/Stride.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
@@ -23,6 +25,8 @@ void RegisterEngineTypes(Registry& registry) {
     registry.Add<HeadTracker>();
     registry.Add<Stride>();
     // Audio
+    registry.Add<AudioListener>();
+    registry.Add<AudioSource>();
     // Camera
     // Dialogue
     // Navigation

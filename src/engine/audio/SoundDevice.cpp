@@ -1,0 +1,56 @@
+#include "engine/audio/SoundDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <array>
+#include <cmath>
+
+namespace quendrel {
+namespace {
+
+constexpr ALCint kLoopbackRate = 48'000;
+constexpr std::array<ALCint, 7> kLoopbackFormat{
+    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> SoundDevice::Open(SoundOutput output) {
+    std::unique_ptr<SoundDevice> device(new SoundDevice(output));
+    if (!device->_context || !alcMakeContextCurrent(device->_context)) return nullptr;
+    return device;
+}
+
+SoundDevice::SoundDevice(SoundOutput output)
+    : _isLoopback(output == SoundOutput::Loopback),
+      _device(_isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+    if (_device) _context = alcCreateContext(_device, _isLoopback ? kLoopbackFormat.data() : nullptr);
+}
+
+SoundDevice::~SoundDevice() {
+    if (_context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+    }
+    if (_device) alcCloseDevice(_device);
+}
+
+void SoundDevice::PlaceListener(const Vec3& position, const Quat& rotation) {
+    const Vec3 place = ToSoundSpace(position);
+    const Vec3 forward = ToSoundSpace(rotation * kForward);
+    const Vec3 up = ToSoundSpace(rotation * kUp);
+    const std::array orientation{forward.x, forward.y, forward.z, up.x, up.y, up.z};
+    alListener3f(AL_POSITION, place.x, place.y, place.z);
+    alListenerfv(AL_ORIENTATION, orientation.data());
+}
+
+void SoundDevice::MixLoopback(float seconds, std::vector<Vec2>& mix) {
+    const auto frames = static_cast<ALCsizei>(std::lround(seconds * kLoopbackRate));
+    if (!_isLoopback || frames <= 0) return;
+    const std::size_t start = mix.size();
+    mix.resize(start + static_cast<std::size_t>(frames));
+    alcRenderSamplesSOFT(_device, &mix[start], frames);
+}
+
+}  // namespace quendrel

@@ -1,0 +1,98 @@
+#include "engine/audio/Voice.h"
+
+#include <AL/alext.h>
+
+#include "engine/audio/SoundDevice.h"
+
+namespace quendrel {
+namespace {
+
+constexpr float kLowestPitch = 0.01f;
+
+ALint Query(ALuint voice, ALenum property) {
+    ALint value = 0;
+    alGetSourcei(voice, property, &value);
+    return value;
+}
+
+}  // namespace
+
+Voice::Voice() {
+    alGenSources(1, &_name);
+    alGenBuffers(kBufferCount, _buffers.data());
+}
+
+Voice::~Voice() {
+    alDeleteSources(1, &_name);
+    alDeleteBuffers(kBufferCount, _buffers.data());
+}
+
+void Voice::Assign(const AudioSource& source) {
+    Silence();
+    _decoder = Decoder::Open(source.clip->File());
+    _source = source;
+}
+
+void Voice::Silence() {
+    alSourceRewind(_name);
+    alSourcei(_name, AL_BUFFER, AL_NONE);
+    _spareBuffers.assign(_buffers.begin(), _buffers.end());
+    _source = nullptr;
+    _decoder.reset();
+}
+
+void Voice::Step() {
+    if (!_source) return;
+    FollowSource();
+
+    // Asked first: a voice that runs dry just after this is caught by the next step, and repeats nothing.
+    const bool isMixing = Query(_name, AL_SOURCE_STATE) == AL_PLAYING;
+    ReclaimPlayedBuffers();
+    while (!_spareBuffers.empty() && QueueBuffer()) {
+    }
+    if (isMixing) return;
+
+    if (_spareBuffers.size() == kBufferCount) {
+        Silence();
+    } else {
+        alSourcePlay(_name);
+    }
+}
+
+void Voice::FollowSource() const {
+    const AudioSource& source = *_source;
+    const Vec3 place = source.isSpatial ? ToSoundSpace(source.Position()) : Vec3(0.0f);
+    alSourcei(_name, AL_SOURCE_RELATIVE, !source.isSpatial);
+    alSourcei(_name, AL_SOURCE_SPATIALIZE_SOFT, source.isSpatial);
+    alSource3f(_name, AL_POSITION, place.x, place.y, place.z);
+    alSourcef(_name, AL_REFERENCE_DISTANCE, source.fullVolumeRadius);
+    alSourcef(_name, AL_GAIN, source.Volume());
+    alSourcef(_name, AL_PITCH, std::max(source.pitch, kLowestPitch));
+}
+
+void Voice::ReclaimPlayedBuffers() {
+    for (ALint played = Query(_name, AL_BUFFERS_PROCESSED); played > 0; --played) {
+        alSourceUnqueueBuffers(_name, 1, &_spareBuffers.emplace_back());
+    }
+}
+
+bool Voice::QueueBuffer() {
+    const SoundFormat& format = _decoder->Format();
+    std::array<std::int16_t, kBufferFrames * 2> room;
+    const std::span samples = std::span(room).first(kBufferFrames * static_cast<std::size_t>(format.channels));
+
+    std::size_t count = _decoder->Read(samples);
+    if (count < samples.size() && _source->loops) {
+        _decoder->Rewind();
+        count += _decoder->Read(samples.subspan(count));
+    }
+    if (count == 0) return false;
+
+    alBufferData(_spareBuffers.back(), format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(count * sizeof(std::int16_t)), format.rate);
+    alSourceQueueBuffers(_name, 1, &_spareBuffers.back());
+    _spareBuffers.pop_back();
+    return true;
+}
+
+}  // namespace quendrel

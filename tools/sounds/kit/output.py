@@ -1,0 +1,56 @@
+"""Sets a sound's level and writes it to data/sounds."""
+
+import subprocess
+from pathlib import Path
+
+import numpy as np
+from scipy.io import wavfile
+from scipy.ndimage import uniform_filter1d
+
+from .signals import RATE, band, fade, frames, highpass
+
+FOLDER = Path(__file__).resolve().parents[3] / "data" / "sounds"
+CEILING = 0.84  # Leaves room for what resampling adds between the samples.
+KNEE = 0.6
+
+
+def loudness(sound):
+    """Of the loudest tenth of a second, in dB below full scale, less the bass that the ear makes little of."""
+    power = band(sound, 120, 12_000) ** 2
+    power = power.mean(axis=1) if power.ndim == 2 else power
+    return 10 * np.log10(uniform_filter1d(power, frames(0.1), mode="constant").max())
+
+
+def save(name, sound, decibels):
+    """A sound that begins and ends in silence."""
+    _write_wav(name, _samples(fade(highpass(sound, 25), fall=0.12 * len(sound) / RATE), decibels))
+
+
+def save_loop(name, sound, decibels, compress=False):
+    """Begins it a moment early, where the wave is stillest, so that starting it makes no click either."""
+    sound = sound - sound.mean(axis=0)
+    last = sound[-frames(0.6):].reshape(frames(0.6), -1)
+    unrest = (np.abs(last) + np.abs(np.gradient(last, axis=0))).sum(axis=1)
+    sound = np.roll(sound, len(last) - unrest.argmin(), axis=0)
+    (_write_ogg if compress else _write_wav)(name, _samples(sound, decibels))
+
+
+def _samples(sound, decibels):
+    sound = sound * 10 ** ((decibels - loudness(sound)) / 20)
+    excess = np.maximum(np.abs(sound) - KNEE, 0)
+    rounded = np.minimum(np.abs(sound), KNEE) + (CEILING - KNEE) * np.tanh(excess / (CEILING - KNEE))
+    return np.round(np.sign(sound) * rounded * 32767).astype("<i2")
+
+
+def _path(name):
+    FOLDER.mkdir(parents=True, exist_ok=True)
+    return FOLDER / name
+
+
+def _write_wav(name, samples):
+    wavfile.write(_path(f"{name}.wav"), RATE, samples)
+
+
+def _write_ogg(name, samples):
+    subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"--raw-chan={samples.ndim}", "--quality=1",
+                    "--serial=1", f"--output={_path(f'{name}.ogg')}", "-"], input=samples.tobytes(), check=True)
