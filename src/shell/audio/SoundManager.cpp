@@ -2,11 +2,17 @@
 
 #include "engine/core/Preferences.h"
 #include "engine/data/Schema.h"
+#include "engine/render/Camera.h"
 
 namespace quendrel {
 namespace {
 
 constexpr float kTypewriterInterval = 0.08f;  ///< Unscaled seconds.
+
+Vec3 EarPosition(Services& services) {
+    const Ref<Camera> camera = Camera::Main(services);
+    return camera ? camera->Position() : Vec3(0.0f);
+}
 
 }  // namespace
 
@@ -42,9 +48,7 @@ void SoundManager::OnCreate() {
 
 void SoundManager::OnStart() {}
 
-void SoundManager::OnFrame() {
-    PlayTypewriterSound();
-}
+void SoundManager::OnFrame() { PlayTypewriterSound(); }
 
 SoundHandle SoundManager::PlayOneShot(Asset<AudioClip> audioClip, float volumeMultiplier, float pitch,
                                       SoundRelease release) {
@@ -57,6 +61,7 @@ SoundHandle SoundManager::PlayOneShot(Asset<AudioClip> audioClip, const Vec3& po
 }
 
 void SoundManager::PlayOneShot(const Clips& clips, float volumeMultiplier, float pitchMultiplier) {
+    if (!clips.empty() && !Camera::Main(GetServices())) Log::Warning("There is no main camera on the scene");
     PlayOneShot(PickFrom(clips), volumeMultiplier, pitchMultiplier);
 }
 
@@ -73,7 +78,7 @@ SoundHandle SoundManager::InstantiateOneShot(Asset<AudioClip> audioClip, const s
         return {};
     }
     AudioSource& source = _audioSourcePool->Take();
-    source.Object().SetPosition(position.value_or(Position()));
+    source.Object().SetPosition(position ? *position : EarPosition(GetServices()));
     source.Object().SetRotation(kNoRotation);
     source.SetVolume(volume_step::Level(_volume, volumeMultiplier));
     source.clip = audioClip;
