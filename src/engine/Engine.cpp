@@ -12,10 +12,14 @@
 #include "engine/dialogue/Dialogue.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "engine/publisher/Publisher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Ui.h"
 
 namespace quendrel {
 
@@ -34,6 +38,9 @@ Engine::Engine(const Registry& registry, const EngineOptions& options) {
     _services.Add<Display>(options.display);
     _services.Add<Stage>();
     _services.Add<Renderer>(_services);
+    _services.Add<GlyphAtlas>(_services.Add<Font>());
+    _services.Add<Ui>(_services);
+    _services.Add<Publisher>();
     _services.Add<Audio>(options.sound);
     _services.Add<Dialogue>();
 
@@ -55,6 +62,7 @@ void Engine::Step(float seconds) {
     clock.BeginFrame(seconds);
 
     Use<Input>().BeginFrame();
+    Use<Ui>().Step();
     Use<Input>().UpdateActions();
     Use<Display>().FollowWindow();
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Registry.h"
+#include "engine/publisher/PublisherNotices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Light.h"
@@ -15,6 +16,15 @@
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Scenery.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiDropdown.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiStack.h"
+#include "engine/ui/UiText.h"
 
 namespace quendrel {
 
@@ -42,6 +52,16 @@ void RegisterEngineTypes(Registry& registry) {
     registry.Add<PostProcessVolume>();
     registry.Add<Scenery>();
     // Interface
+    registry.Add<Canvas>();
+    registry.Add<CanvasGroup>();
+    registry.Add<UiButton>();
+    registry.Add<UiDropdown>();
+    registry.Add<UiImage>();
+    registry.Add<UiRect>();
+    registry.Add<UiStack>();
+    registry.Add<UiText>();
+    registry.Add<WorldText>();
+    registry.Add<PublisherNotices>();
 }
 
 }  // namespace quendrel

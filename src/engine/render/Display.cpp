@@ -42,14 +42,15 @@ std::vector<Resolution> Display::Resolutions() const {
 
 Resolution Display::CurrentResolution() const { return {_size.x, _size.y, DesktopOf(_window.get()).refreshRate}; }
 
-void Display::SetResolution(Int2 size) {
+bool Display::SetResolution(Int2 size) {
     const bool isSensible = std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= kLargestSide;
     if (!isSensible || (_window && !_window->Apply(_mode, size))) {
         Log::Warning("The display refuses the resolution {}x{}", size.x, size.y);
-        return;
+        return false;
     }
     _size = size;
     FollowWindow();
+    return true;
 }
 
 void Display::SetMode(ScreenMode mode) {

@@ -47,7 +47,7 @@ public:
     ScreenMode Mode() const { return _mode; }
 
     /// What the screen refuses is logged as a warning, and leaves everything as it was.
-    void SetResolution(Int2 size);
+    bool SetResolution(Int2 size);
     void SetMode(ScreenMode mode);
 
     /// Catches up with what the player or the desktop did to the window.

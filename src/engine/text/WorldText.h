@@ -1,25 +1,30 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/core/Color.h"
 #include "engine/localization/LocalizedString.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Drawable.h"
 #include "engine/text/TextLayout.h"
 
 namespace quendrel {
 
 /// A text on a surface of the world, in a box centred on its object. It faces +Z, like the front of every model.
-class WorldText final : public Component {
+class WorldText final : public Drawable {
 public:
     static void Describe(Schema<WorldText>& schema);
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
 
+    const Mesh* MeshToDraw(const Vec3& eye) override;
+    Mat4 MeshToWorld() const override;
+
 private:
     void OnCreate() override;
+
+    void FollowKey();
+    void BuildMesh();
 
     std::string _text;
     LocalizedString _key;
@@ -30,6 +35,9 @@ private:
     bool _wraps = true;
     Color _color;
     bool _isLit = false;  ///< Paint takes the room's light; a display has its own.
+
+    Mesh _mesh;
+    std::optional<int> _meshEdition;  ///< Of the glyph atlas; empty while the mesh is out of date.
 };
 
 }  // namespace quendrel

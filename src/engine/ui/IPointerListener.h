@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 
 namespace quendrel {
 
-/// A finger or the mouse, as a control hears of it. Pixels count from the bottom left corner, +Y up.
+/// A finger or the mouse with its left button, as a control hears of it. Pixels count from the bottom left corner, +Y
+/// up.
 struct UiPointer {
-    int id = 0;  ///< Tells the pointers apart that are down at one time.
+    PointerId id = kMousePointer;
     bool isMouse = false;
-    bool isPrimary = true;  ///< A finger, or the left button.
     Vec2 position{0.0f};
     Vec2 delta{0.0f};  ///< Since the last `OnDrag`.
     Vec2 pressPosition{0.0f};

@@ -13,9 +13,8 @@ public:
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
 
-    void OnPointerClick(const UiPointer& pointer) final {
-        if (pointer.isPrimary && _isInteractable) Operate();
-    }
+    void OnPointerDown(const UiPointer& pointer) final;
+    void OnPointerClick(const UiPointer& pointer) final;
 
 private:
     virtual void Operate() = 0;

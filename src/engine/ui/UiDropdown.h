@@ -36,7 +36,7 @@ private:
     void OnDisable() override { Collapse(); }
     void Operate() override;
 
-    void AddItem(int index, const Vec2& position);
+    void AddItem(int index, const Vec2& position, const Vec2& size);
     void KeepListOnScreen();
     void ShowValue();
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/data/Asset.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace quendrel {
-
-class Texture;
 
 /// A plain colour, a sprite, or a panel: a sprite whose corners keep their size while the rest stretches.
 class UiImage final : public UiGraphic {

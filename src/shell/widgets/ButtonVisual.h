@@ -19,7 +19,7 @@ public:
 
     void OnPointerEnter(const UiPointer& /*pointer*/) override { ButtonHover(); }
     void OnPointerExit(const UiPointer& /*pointer*/) override { ButtonUnhover(); }
-    void OnPointerClick(const UiPointer& pointer) override;
+    void OnPointerClick(const UiPointer& /*pointer*/) override { ButtonClick(); }
 
     void ButtonHover();
     void ButtonUnhover();

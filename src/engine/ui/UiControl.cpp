@@ -1,0 +1,19 @@
+#include "engine/ui/UiControl.h"
+
+#include "engine/data/Schema.h"
+#include "engine/input/Input.h"
+
+namespace quendrel {
+
+void UiControl::Describe(Schema<UiControl>& schema) {
+    schema.Field("_isInteractable", &UiControl::_isInteractable);
+    schema.Operation("SetInteractable", &UiControl::SetInteractable);
+}
+
+void UiControl::OnPointerDown(const UiPointer& pointer) { Use<Input>().ClaimPointer(pointer.id); }
+
+void UiControl::OnPointerClick(const UiPointer& /*pointer*/) {
+    if (_isInteractable) Operate();
+}
+
+}  // namespace quendrel

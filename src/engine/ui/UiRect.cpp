@@ -1,0 +1,38 @@
+#include "engine/ui/UiRect.h"
+
+#include "engine/data/Schema.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiParts.h"
+
+namespace quendrel {
+
+void UiRect::Describe(Schema<UiRect>& schema) {
+    schema.Field("_anchor", &UiRect::_anchor);
+    schema.Field("_pivot", &UiRect::_pivot);
+    schema.Field("_size", &UiRect::Size);
+    schema.Field("_stretch", &UiRect::_stretch);
+    schema.Field("_fitWidth", &UiRect::_fitWidth);
+    schema.Field("_fitHeight", &UiRect::_fitHeight);
+}
+
+UiFrame UiRect::Frame() const { return Use<Ui>().FrameOf(Object()); }
+
+Vec2 UiRect::Measure(const Vec2& parentSize) const {
+    Vec2 size = Size + _stretch * parentSize;
+    if (const IUiContent* content = _fitWidth || _fitHeight ? UiParts(Object()).Content() : nullptr) {
+        if (_fitWidth) size.x += content->ContentWidth();
+        if (_fitHeight) size.y += content->ContentHeight(size.x);
+    }
+    return glm::max(size, 0.0f);
+}
+
+UiFrame UiRect::Place(const SceneObject& object, const UiFrame& parent) {
+    const UiRect* rect = UiParts(object).rect;
+    const Vec2 anchor = rect ? rect->_anchor : Vec2(0.5f);
+    const Vec2 pivot = rect ? rect->_pivot.value_or(anchor) : anchor;
+    const Vec2 size = rect ? rect->Measure(parent.size) : parent.size;
+    const Vec2 scale = parent.scale * Vec2(object.LocalScale());
+    return {parent.ToScreen(anchor * parent.size + Vec2(object.LocalPosition())) - pivot * size * scale, size, scale};
+}
+
+}  // namespace quendrel

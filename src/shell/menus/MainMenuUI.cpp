@@ -1,0 +1,56 @@
+#include "shell/menus/MainMenuUI.h"
+
+#include "engine/core/Clock.h"
+#include "engine/data/Schema.h"
+#include "player/state/CursorManager.h"
+#include "shell/scenes/FaderUI.h"
+#include "shell/scenes/Loader.h"
+
+namespace quendrel {
+namespace {
+
+constexpr float kFadeToBlackSeconds = 1.0f;
+
+}  // namespace
+
+void MainMenuUI::Describe(Schema<MainMenuUI>& schema) {
+    using Self = MainMenuUI;
+    schema.Inherit<MenuScreen>();
+    MustHaveVisual(schema.Field("_startGameButton", &Self::_startGameButton).Required());
+    MustHaveVisual(schema.Field("_optionsButton", &Self::_optionsButton).Required());
+    MustHaveVisual(schema.Field("_quitButton", &Self::_quitButton).Required());
+    MustHaveVisual(schema.Field("_wishlistButton", &Self::_wishlistButton).Required());
+    schema.Field("_quitConfirmationUI", &Self::_quitConfirmationUI).Required();
+    schema.Field("_optionsUI", &Self::_optionsUI).Required();
+    schema.Field("_thankYouNoteUI", &Self::_thankYouNoteUI).Required();
+    schema.Field("OnWishlistButtonPressed", &Self::OnWishlistButtonPressed);
+}
+
+void MainMenuUI::ShowUI() {
+    Object().SetActive(true);
+    EnableAllButtons();
+}
+
+void MainMenuUI::OnCreate() {
+    Bind(_startGameButton, [this] { StartGame(); });
+    BindHandOver(_optionsButton, _optionsUI);
+    BindHandOver(_quitButton, _quitConfirmationUI);
+    Bind(_wishlistButton, [this] { OnWishlistButtonPressed.Invoke(); });
+    ShowUI();
+    Use<Clock>().SetTimeScale(1.0f);
+}
+
+void MainMenuUI::OnStart() {
+    if (!Loader::shouldShowThankYouNote) return;
+    TransitionUIOut(_thankYouNoteUI, WayBack());
+    CursorManager::Instance->ShowCursor();
+}
+
+void MainMenuUI::StartGame() {
+    FaderUI::Instance->ShowUI([&services = GetServices()] { Loader::Load(services, Loader::Scenes::Quendrel); },
+                              kFadeToBlackSeconds);
+    DisableAllButtons();
+    RevertVisualsExcept(_startGameButton);
+}
+
+}  // namespace quendrel

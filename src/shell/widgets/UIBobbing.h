@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRect.h"
+
+namespace quendrel {
+
+/// Bobs a rectangle on a sine wave, and fades its canvas group in, if it has one, whenever it is enabled.
+class UIBobbing final : public Component {
+public:
+    static void Describe(Schema<UIBobbing>& schema);
+
+    float bobSpeed = 2.0f;   ///< Radians a second.
+    float bobHeight = 5.0f;  ///< Units to either side.
+    float fadeTime = 1.0f;   ///< Seconds.
+    bool bobLeftRight = false;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    int Axis() const { return bobLeftRight ? 0 : 1; }
+    void MoveTo(float value);
+
+    Ref<UiRect> rectTransform;
+    Ref<CanvasGroup> canvasGroup;
+    float startValue = 0.0f;
+    float fadeTimer = 0.0f;
+};
+
+}  // namespace quendrel
