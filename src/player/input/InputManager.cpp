@@ -4,6 +4,7 @@
 
 #include "engine/core/Preferences.h"
 #include "engine/data/Schema.h"
+#include "engine/dialogue/Dialogue.h"
 #include "engine/input/Input.h"
 #include "player/input/PlayerInputActions.h"
 
@@ -31,6 +32,7 @@ void InputManager::OnCreate() {
     player.Interact.OnPerformed.Subscribe(this, [this] { OnPrimaryInteractAction.Raise(*this); });
     player.SecondaryInteract.OnPerformed.Subscribe(this, [this] { OnSecondaryInteractAction.Raise(*this); });
     ui.Cancel.OnPerformed.Subscribe(this, [this] { OnCancelAction.Raise(*this); });
+    Use<Dialogue>().RegisterInputAction(*this, "Interact", [this] { return GetInteractInput(); });
 }
 
 void InputManager::LoadBindingOverrides() {

@@ -67,6 +67,7 @@ public:
 private:
     static constexpr float _stepLerpSpeed = 1.5f;      ///< Metres a second that the step length follows its target.
     static constexpr float _maxVelocityChange = 5.0f;  ///< In one fixed step, along each horizontal axis.
+    static constexpr float kLeastSprintDrive = 0.1f;
     static constexpr float kLongAgo = 999.0f;
 
     void OnCreate() override;
@@ -90,7 +91,7 @@ private:
     void ReleaseInteractionBlock();
 
     void WalkOnGround(float targetSpeed);
-    void SteerInAir();
+    void SteerInAir();  ///< And fall.
     void RampSpeed(float target);
     Vec3 AlongGround(const Vec3& direction) const;
 

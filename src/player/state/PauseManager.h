@@ -32,7 +32,6 @@ private:
     bool _disallowPausing = false;  ///< The pause input is ignored altogether.
 
     bool _isMenuOpened = false;
-    Tween _grace;
 };
 
 }  // namespace quendrel

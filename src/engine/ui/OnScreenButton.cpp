@@ -1,0 +1,34 @@
+#include "engine/ui/OnScreenButton.h"
+
+#include "engine/data/Schema.h"
+#include "engine/input/Input.h"
+
+namespace quendrel {
+
+void OnScreenButton::Describe(Schema<OnScreenButton>& schema) {
+    using Self = OnScreenButton;
+    schema.Field("_button", &Self::_button).Required();
+    schema.Field("_face", &Self::_face);
+    schema.Field("_pressedScale", &Self::_pressedScale).Positive();
+}
+
+void OnScreenButton::OnPointerDown(const UiPointer& pointer) {
+    Use<Input>().ClaimPointer(pointer.id);
+    if (_holders.empty()) SetPressed(true);
+    _holders.push_back(pointer.id);
+}
+
+void OnScreenButton::OnPointerUp(const UiPointer& pointer) {
+    if (std::erase(_holders, pointer.id) > 0 && _holders.empty()) SetPressed(false);
+}
+
+void OnScreenButton::OnDisable() {
+    if (!std::exchange(_holders, {}).empty()) SetPressed(false);
+}
+
+void OnScreenButton::SetPressed(bool isPressed) {
+    Use<Input>().SetScreenButton(_button, isPressed);
+    if (_face) _face->SetLocalScale(Vec3(isPressed ? _pressedScale : 1.0f));
+}
+
+}  // namespace quendrel
