@@ -1,31 +1,16 @@
-"""Seamless surfaces: floors, walls, ceilings, wood and metal."""
+"""Seamless surfaces: floors, ceilings, wood and metal."""
 
 import numpy as np
 
+from kit.motifs import tiles
 from kit.picture import Picture
 
 
-def tiles(name, width, height, colours, grout, staggered=False, dirt=0.3):
+def floor(name, side, colours, grout, dirt):
     with Picture(f"surfaces/{name}", 128, 128, colours[0]) as p:
-        row = p.y // height
-        x = (p.x + staggered * (row % 2) * width // 2) % p.width
-        column = x // width
-        for index, colour in enumerate(colours):
-            p.paint((row + column) % len(colours) == index, colour)
-        p.shade(p.random.uniform(0.9, 1.06, p.alpha.shape)[row, column])
-        p.mottle(0.06, 3)
-        p.shade(1 + 0.12 * (p.y % height == 1) - 0.12 * (p.y % height == height - 1) - 0.06 * (x % width == width - 1))
-        p.paint((x % width == 0) | (p.y % height == 0), grout, 0.85)
+        tiles(p, True, side, side, colours, grout)
         p.stain("#3a2e1c", dirt, 30)
         p.speckle("#2a2218", 0.01, 0.3)
-
-
-def wall(name, colour, damp):
-    with Picture(f"surfaces/{name}", 128, 128, colour) as p:
-        p.mottle(0.07, 24)
-        p.mottle(0.05, 1.5)
-        p.stain("#4d432c", damp, 8, 70)
-        p.speckle("#30291e", 0.006, 0.3)
 
 
 def concrete():
@@ -109,12 +94,8 @@ def vent():
 
 
 def generate():
-    tiles("floor_tiles", 32, 32, ("#c9b998", "#70402f"), "#2e251c")
-    tiles("jade_tiles", 32, 16, ("#3f7f6b",), "#a9a890", staggered=True, dirt=0.2)
-    tiles("white_tiles", 16, 16, ("#d9d5c3",), "#77705d", dirt=0.2)
-    tiles("blue_tiles", 8, 8, ("#648b98", "#7ba0a6"), "#30393a", dirt=0.4)
-    wall("plaster", "#d6c7a4", 0.16)
-    wall("whitewash", "#bdbfb4", 0.3)
+    floor("floor_tiles", 32, ("#b9a888", "#6a4434"), "#2e251c", dirt=0.3)
+    floor("mosaic", 8, ("#587780", "#7b9798"), "#30393a", dirt=0.45)
     wood("wood", "#b07f4c")
     wood("slats", "#93623a", slat=8)
     for draw in (concrete, terrazzo, ceiling, steel, shutter, worn, strands, hazard, vent):

@@ -43,6 +43,17 @@ def logo():
         emblem(p, 24, 24, 14, AMBER)
 
 
+def cup():
+    """Clear plastic, once around, with the mark on two sides."""
+    with Picture("things/cup", 128, 64, "#eef4f4", alpha=0.2) as p:
+        for x in (12, 44, 76, 108):
+            p.line([(x, 8), (x, 56)], "#ffffff", 2.5, opacity=0.35)
+        p.paint((p.y < 3) | (p.y > 60), "#ffffff", 0.7)
+        for x in (0, 64, 128):
+            p.disc(x, 28, 12, JADE)
+            emblem(p, x, 28, 7.5, CREAM)
+
+
 def carton():
     with Picture("things/carton", 64, 64, "#a9814f") as p:
         p.mottle(0.08, 1, 20)
@@ -89,5 +100,5 @@ def generate():
     supply_label("trash", "垃圾", "TRASH")
     note(5, "伍圆", "#cdb6d6", "#4f2a66")
     note(10, "拾圆", "#a9cbdc", "#1c4668")
-    for draw in (coin, logo, carton, tin, keys, mirror):
+    for draw in (coin, logo, cup, carton, tin, keys, mirror):
         draw()

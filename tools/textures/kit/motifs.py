@@ -2,6 +2,8 @@
 
 from typing import NamedTuple
 
+import numpy as np
+
 CREAM = "#f3e6cf"
 AMBER = "#e0a458"
 INK = "#241812"
@@ -74,3 +76,14 @@ def small_print(picture, left, right, top, rows, colour=INK, pitch=5):
 def tape(picture):
     for x, lean in ((6, 1), (picture.width - 6, -1)):
         picture.line([(x - 7 * lean, 11), (x + 7 * lean, -1)], "#c9b070", 7, opacity=0.65)
+
+
+def tiles(picture, where, width, height, colours, grout, staggered=False):
+    """Glazed tiles, each a little unlike the next, wherever the mask says."""
+    row, down = np.divmod(picture.y, height)
+    column, across = np.divmod((picture.x + staggered * (row % 2) * width // 2) % picture.width, width)
+    for index, colour in enumerate(colours):
+        picture.paint(where & ((row + column) % len(colours) == index), colour)
+    glaze = picture.random.uniform(0.9, 1.06, row.shape)[row, column] + 0.1 * (down == 1) - 0.1 * (down == height - 1)
+    picture.shade(np.where(where, glaze, 1))
+    picture.paint(where & ((across == 0) | (down == 0)), grout, 0.75)

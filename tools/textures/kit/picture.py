@@ -21,6 +21,11 @@ def _fine(numbers):
     return [round(number * OVERSAMPLING) for number in numbers]
 
 
+def _power_of_two(side):
+    """The renderer takes no other size. A picture is drawn in its true proportions, and stretched as it is saved."""
+    return 1 << (side - 1).bit_length()
+
+
 class Picture:
     """Positions are in pixels from the top left. Leaving a `with` block saves data/textures/NAME.png."""
 
@@ -44,7 +49,8 @@ class Picture:
         pixels = self.rgb if self.alpha.min() >= 1 else np.dstack([self.rgb, self.alpha * 255])
         path = TEXTURES / f"{self.name}.png"
         path.parent.mkdir(parents=True, exist_ok=True)
-        Image.fromarray(pixels.round().clip(0, 255).astype(np.uint8)).save(path, optimize=True)
+        image = Image.fromarray(pixels.round().clip(0, 255).astype(np.uint8))
+        image.resize([_power_of_two(side) for side in image.size], Image.LANCZOS).save(path, optimize=True)
 
     def noise(self, size_x, size_y=None):
         """Seamless noise from 0 to 1, with features of about the given size."""
