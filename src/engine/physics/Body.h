@@ -34,7 +34,9 @@ private:
     friend class Mover;
 
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { Halt(); }
+
+    void Halt();
 
     float _mass = 1.0f;  ///< Kilograms.
     bool _isKinematic = false;

@@ -19,16 +19,14 @@ public:
 
     float Friction() const { return _friction; }
 
-    /// In world space, as the object stands now.
-    std::vector<Shape> Shapes() const;
+    /// In its object's space.
+    virtual std::vector<Shape> LocalShapes() const = 0;
 
 protected:
     /// To be called after any change of `LocalShapes`.
     void Reshape();
 
 private:
-    virtual std::vector<Shape> LocalShapes() const = 0;
-
     void OnEnable() override;
     void OnDisable() override;
 

@@ -57,7 +57,7 @@ private:
     /// Has the colliders on and below `object` built anew before they are next used.
     void Invalidate(SceneObject& object);
 
-    /// What was inside the triggers of `object` at the last step and is still solid, in the order it came.
+    /// What was inside the triggers of `object` at the last step, in the order it came.
     std::vector<Ref<Collider>> Inside(const SceneObject& object) const;
     void ForgetInside(const SceneObject& object);
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/physics/Region.h"
+#include "engine/scene/SceneObject.h"
 
 namespace quendrel {
 
@@ -22,14 +24,17 @@ struct Shape {
     Vec3 center{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-    /// `point` itself when it is inside.
-    Vec3 ClosestPoint(const Vec3& point) const;
+    /// Carried from an object's space into the world's. A round shape stays round, by the larger of its scales.
+    Shape Placed(const Pose& pose) const;
 
     /// A sphere that overlaps the shape from the start touches nothing. `direction` is of unit length.
     std::optional<Touch> Sweep(const Vec3& origin, float radius, const Vec3& direction, float reach) const;
 
-    /// Half the size of a box along the world's axes that holds it.
-    Vec3 Extent() const;
+    Region Bounds() const;
+
+    /// Of an upright prism that just holds it, in its own space: the lower and the upper end of each edge in turn,
+    /// clockwise from above.
+    std::vector<Vec3> PrismCorners() const;
 
     /// Of the largest sphere that fits inside.
     float InnerRadius() const { return glm::min(halfSize.x, glm::min(halfSize.y, halfSize.z)); }

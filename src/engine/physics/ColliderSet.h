@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/ColliderEntry.h"
+#include "engine/physics/Simulation.h"
+
+namespace quendrel {
+
+class Layers;
+
+/// The colliders that are switched on, and their solids in the simulation.
+class ColliderSet {
+public:
+    ColliderSet(Simulation& simulation, const Layers& layers) : _simulation(simulation), _layers(layers) {}
+
+    void Add(Collider& collider);
+    void Remove(const Collider& collider);
+    void Invalidate(SceneObject& object);
+
+    /// Brings the solids up to date with their objects. What has not changed costs two comparisons.
+    void Sync();
+
+    /// In the order they were switched on.
+    const std::vector<std::unique_ptr<ColliderEntry>>& Entries() const { return _entries; }
+
+    /// Those that have a mover.
+    const std::vector<ColliderEntry*>& Moving() const { return _moving; }
+
+    /// Shows the interpolated bodies at `share` of the way through their last step.
+    void ShowInterpolated(float share);
+
+    /// Whether anything has been added, removed, rebuilt or moved by game code since the last call.
+    bool TakeChanged() { return std::exchange(_hasChanged, false); }
+
+private:
+    void Sync(ColliderEntry& entry);
+    void Build(ColliderEntry& entry);
+    void Follow(ColliderEntry& entry);
+    void Clear(ColliderEntry& entry);
+
+    Simulation& _simulation;
+    const Layers& _layers;
+    std::vector<std::unique_ptr<ColliderEntry>> _entries;
+    std::vector<ColliderEntry*> _moving;
+    std::uint64_t _lastId = 0;
+    bool _hasChanged = false;
+};
+
+}  // namespace quendrel

@@ -1,0 +1,113 @@
+#include "engine/physics/Mover.h"
+
+#include "engine/physics/ColliderEntry.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Simulation.h"
+
+namespace quendrel {
+namespace {
+
+constexpr float kRestingSpeed = 0.06f;  // Metres a second.
+constexpr float kRestingSpin = 1.0f;    // Radians a second.
+
+/// A body faster than this will have left by the time that another arrives.
+constexpr float kObstacleSpeed = 0.5f;
+
+/// How deep a continuous body may get into what it hits: far enough for the next step to find the contact.
+float AllowedDepth(float innerRadius) { return std::min(0.2f * innerRadius, 0.005f); }
+
+}  // namespace
+
+Mover::Mover(Body& body, Solid& solid, const Vec3& offset)
+    : _body(body),
+      _solid(solid),
+      _offset(offset),
+      _position(body.Position()),
+      _previousPosition(_position),
+      _shownPosition(_position) {
+    btRigidBody& rigid = solid.Rigid();
+    btVector3 inertia(0.0f, 0.0f, 0.0f);
+    if (!body._isRotationFrozen) rigid.getCollisionShape()->calculateLocalInertia(body._mass, inertia);
+    rigid.setMassProps(body._mass, inertia);
+    rigid.updateInertiaTensor();
+    rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    rigid.setGravity(ToBullet(body._usesGravity ? kGravity : Vec3(0.0f)));
+    rigid.setDamping(body._damping, body._angularDamping);
+    rigid.setSleepingThresholds(kRestingSpeed, kRestingSpin);
+}
+
+Vec3 Mover::TruePosition() {
+    if (_body.Position() != _shownPosition) _position = _previousPosition = _shownPosition = _body.Position();
+    return _position;
+}
+
+bool Mover::BeforeStep() {
+    btRigidBody& rigid = _solid.Rigid();
+    if (!rigid.isActive()) {
+        if (_body._isAsleep) return false;
+        rigid.activate();
+    }
+    rigid.setLinearVelocity(ToBullet(_body._velocity));
+    rigid.setAngularVelocity(ToBullet(_body._spin));
+    rigid.applyCentralForce(ToBullet(std::exchange(_body._force, Vec3(0.0f))));
+    return true;
+}
+
+void Mover::AfterStep(Simulation& simulation) {
+    btRigidBody& rigid = _solid.Rigid();
+    _previousPosition = _position;
+    _body._isAsleep = !rigid.isActive();
+    if (_body._isAsleep) {
+        _body._velocity = _body._spin = Vec3(0.0f);
+        return;
+    }
+
+    const Vec3 start = _solid.GetShape().center;
+    _solid.CatchUp();
+    if (_body._isContinuous) StopAtFirstObstacle(simulation, start);
+    simulation.UpdateBounds(_solid);
+
+    _body._velocity = FromBullet(rigid.getLinearVelocity());
+    _body._spin = FromBullet(rigid.getAngularVelocity());
+    if (!_body._isRotationFrozen) _body.Object().SetRotation(_solid.GetShape().rotation);
+    _position = _solid.GetShape().center - _body.Rotation() * _offset;
+    Show(1.0f);
+}
+
+void Mover::Show(float share) {
+    _body.Object().SetPosition(share < 1.0f ? Lerp(_previousPosition, _position, share) : _position);
+    _shownPosition = _body.Position();
+    _solid.Entry().poseVersion = _body.Object().PoseVersion();
+}
+
+// Sweeps the largest sphere inside the body along the step's move. That sees nothing which the sphere is already
+// in, so the bare centre is swept too: whatever else happens, a body's centre never gets into anything fixed.
+void Mover::StopAtFirstObstacle(Simulation& simulation, const Vec3& start) {
+    const Shape& shape = _solid.GetShape();
+    const Vec3 direction = Normalized(shape.center - start);
+    if (direction == Vec3(0.0f)) return;
+
+    const float radius = shape.InnerRadius() - AllowedDepth(shape.InnerRadius());
+    const float length = glm::distance(start, shape.center);
+    float reach = length;
+    Vec3 wallNormal{0.0f};
+    for (Solid* other : simulation.Near(_solid.Bounds().Joined(Region::Around(start, Vec3(radius))))) {
+        const ColliderEntry& entry = other->Entry();
+        if (other == &_solid || !entry.CollidesWith(_solid.Entry())) continue;
+        if (entry.mover && other->Rigid().getLinearVelocity().length() > kObstacleSpeed) continue;
+
+        if (const auto touch = other->GetShape().Sweep(start, radius, direction, reach)) {
+            reach = touch->distance;
+        } else if (const auto entering = other->GetShape().Sweep(start, 0.0f, direction, length)) {
+            reach = 0.0f;
+            wallNormal = entering->normal;
+        }
+    }
+    if (reach == length) return;
+
+    _solid.MoveTo(start + direction * reach, shape.rotation);
+    const Vec3 velocity = FromBullet(_solid.Rigid().getLinearVelocity());
+    _solid.Rigid().setLinearVelocity(ToBullet(velocity - wallNormal * std::min(glm::dot(velocity, wallNormal), 0.0f)));
+}
+
+}  // namespace quendrel

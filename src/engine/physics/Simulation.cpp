@@ -1,0 +1,92 @@
+#include "engine/physics/Simulation.h"
+
+#include "engine/physics/ColliderEntry.h"
+
+namespace quendrel {
+namespace {
+
+constexpr float kSecondsToFallAsleep = 0.4f;
+
+/// Resting bodies stay this deep in each other, so that their contacts last.
+constexpr float kRestingDepth = 0.0003f;
+
+/// Beyond this many contacts Bullet turns to the heap. Its default sets megabytes aside.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
+struct Gatherer final : btBroadphaseAabbCallback {
+    explicit Gatherer(std::vector<Solid*>& into) : solids(into) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        solids.push_back(&Solid::Of(*proxy));
+        return true;
+    }
+
+    std::vector<Solid*>& solids;
+};
+
+}  // namespace
+
+bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
+    return Solid::Of(*first).Entry().CollidesWith(Solid::Of(*second).Entry());
+}
+
+Simulation::Simulation() : _configuration(SmallPools()) {
+    gDeactivationTime = kSecondsToFallAsleep;
+    _world.getPairCache()->setOverlapFilterCallback(&_filter);
+    _world.setForceUpdateAllAabbs(false);
+    _world.getDispatchInfo().m_enableSatConvex = true;
+    _world.getDispatchInfo().m_useContinuous = false;  // `Mover` sees to that.
+
+    // Overlaps of any depth are undone by moving bodies apart, which throws nothing into the air.
+    _world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
+    _world.getSolverInfo().m_linearSlop = kRestingDepth;
+}
+
+void Simulation::Add(Solid& solid) {
+    _world.addRigidBody(&solid.Rigid());
+    WakeAround(solid);
+}
+
+void Simulation::Remove(Solid& solid) {
+    _world.removeRigidBody(&solid.Rigid());
+    WakeAround(solid);
+}
+
+void Simulation::Move(Solid& solid, const Vec3& center, const Quat& rotation) {
+    WakeAround(solid);
+    solid.MoveTo(center, rotation);
+    solid.Rigid().activate();
+    UpdateBounds(solid);
+    WakeAround(solid);
+}
+
+std::span<Solid* const> Simulation::Near(const Region& region) {
+    _near.clear();
+    Gatherer gatherer(_near);
+    _broadphase.aabbTest(ToBullet(region.min), ToBullet(region.max), gatherer);
+    return _near;
+}
+
+std::vector<std::pair<const Solid*, const Solid*>> Simulation::TouchingPairs() const {
+    std::vector<std::pair<const Solid*, const Solid*>> pairs;
+    for (int index = 0; index < _dispatcher.getNumManifolds(); ++index) {
+        const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(index);
+        if (manifold.getNumContacts() > 0) {
+            pairs.emplace_back(&Solid::Of(*manifold.getBody0()), &Solid::Of(*manifold.getBody1()));
+        }
+    }
+    return pairs;
+}
+
+void Simulation::WakeAround(const Solid& solid) {
+    if (solid.Entry().isTrigger) return;
+    for (Solid* other : Near(solid.Bounds())) {
+        if (other->Entry().CollidesWith(solid.Entry())) other->Rigid().activate();
+    }
+}
+
+}  // namespace quendrel
