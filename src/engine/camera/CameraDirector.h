@@ -35,7 +35,6 @@ private:
         Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         float fieldOfView = 0.0f;
 
-        bool operator==(const View&) const = default;
     };
 
     /// One camera's turn. Each blends in over all those before it, which go on moving beneath.

@@ -6,7 +6,7 @@
 namespace quendrel {
 
 /// Has the scene's `CameraDirector`, if there is one, shake the view.
-class CameraShake final : public FeedbackEffect, private Shake {
+class CameraShake final : public FeedbackEffect, public Shake {
 public:
     static void Describe(Schema<CameraShake>& schema);
 

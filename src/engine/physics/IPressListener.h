@@ -2,6 +2,8 @@
 
 namespace quendrel {
 
+class Services;
+
 /// For a component that wants to hear when a finger or the mouse is pressed on its object's collider,
 /// as the main camera sees it.
 class IPressListener {
@@ -11,5 +13,8 @@ public:
 protected:
     ~IPressListener() = default;
 };
+
+/// Tells the listeners of this frame's presses.
+void ReportPresses(Services& services);
 
 }  // namespace quendrel
