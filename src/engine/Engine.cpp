@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/camera/CameraCrew.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
@@ -13,6 +14,8 @@
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/publisher/Publisher.h"
+#include "engine/physics/IPressListener.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Layers.h"
@@ -34,6 +37,8 @@ Engine::Engine(const Registry& registry, const EngineOptions& options) {
     _services.Add<Input>();
     auto& files = _services.Add<DataFiles>(options.dataFolders);
     _services.Add<Layers>(files.Yaml("layers.yaml"));
+    _services.Add<Physics>(clock, Use<Layers>());
+    _services.Add<CameraCrew>();
     _services.Add<Localization>(files, options.language);
     _services.Add<Display>(options.display);
     _services.Add<Stage>();
@@ -59,6 +64,7 @@ void Engine::LoadScene(const std::string& name) {
 void Engine::Step(float seconds) {
     auto& clock = Use<Clock>();
     auto& scene = Use<Scene>();
+    auto& physics = Use<Physics>();
     clock.BeginFrame(seconds);
 
     Use<Input>().BeginFrame();
@@ -67,15 +73,20 @@ void Engine::Step(float seconds) {
     Use<Display>().FollowWindow();
 
     scene.RunPendingStarts();
+    ReportPresses(_services);
     while (clock.NextFixedStep()) {
+        physics.BeginStep();
         scene.Run(Phase::FixedStep);
+        physics.Step();
     }
+    physics.Interpolate();
     scene.Run(Phase::Frame);
     Use<Routines>().Step();
     Use<Tweens>().Step();
     scene.RunPendingStarts();  // What this frame has spawned is never drawn before its start step.
     scene.Run(Phase::Animate);
     scene.Run(Phase::LateFrame);
+    Use<CameraCrew>().Step();
     scene.DestroyDoomed();
     Use<Audio>().Step(clock.UnscaledDelta());
     if (Use<Renderer>().drawsEveryStep) Use<Renderer>().Draw();

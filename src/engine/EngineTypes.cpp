@@ -5,7 +5,22 @@
 #include "engine/animation/Stride.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/BlendSettings.h"
+#include "engine/camera/CameraDirector.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/data/Registry.h"
+#include "engine/feedback/CameraShake.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/feedback/SpringRotation.h"
+#include "engine/feedback/SpringScale.h"
+#include "engine/navigation/NavigationMesh.h"
+#include "engine/navigation/PathAgent.h"
+#include "engine/physics/BlockCollider.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/Sensor.h"
 #include "engine/publisher/PublisherNotices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
@@ -38,9 +53,25 @@ void RegisterEngineTypes(Registry& registry) {
     registry.Add<AudioListener>();
     registry.Add<AudioSource>();
     // Camera
+    registry.Add<BlendSettings>();
+    registry.Add<CameraDirector>();
+    registry.Add<VirtualCamera>();
     // Dialogue
+    // Feedback
+    registry.Add<CameraShake>();
+    registry.Add<FeedbackPlayer>();
+    registry.Add<SpringRotation>();
+    registry.Add<SpringScale>();
     // Navigation
+    registry.Add<NavigationMesh>();
+    registry.Add<PathAgent>();
     // Physics
+    registry.Add<BlockCollider>();
+    registry.Add<Body>();
+    registry.Add<BoxCollider>();
+    registry.Add<CapsuleCollider>();
+    registry.Add<CylinderCollider>();
+    registry.Add<Sensor>();
     // Render
     registry.Add<Camera>();
     registry.Add<Decal>();

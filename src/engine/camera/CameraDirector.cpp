@@ -53,7 +53,7 @@ void CameraDirector::BeginShot(VirtualCamera* camera) {
     shot.camera = camera;
     shot.isOwnView = !camera;
     shot.name = camera ? camera->Object().Name() : Object().Name();
-    const Blend* custom = _customBlends && !_shots.empty() ? _customBlends->Find(_shots.back().name, shot.name) : nullptr;
+    const CameraBlend* custom = _customBlends && !_shots.empty() ? _customBlends->Find(_shots.back().name, shot.name) : nullptr;
     shot.blend = custom ? *custom : _defaultBlend;
     _shots.push_back(std::move(shot));
 }

@@ -43,7 +43,7 @@ private:
         bool isOwnView = true;
         std::string name;
         View view;  ///< As last seen, which outlasts the camera.
-        Blend blend;
+        CameraBlend blend;
         float elapsed = 0.0f;
     };
 
@@ -59,7 +59,7 @@ private:
     void GiveBack();
 
     int _ownPriority = 10;
-    Blend _defaultBlend;
+    CameraBlend _defaultBlend;
     Asset<BlendSettings> _customBlends;
 
     Ref<Camera> _camera;

@@ -1,7 +1,7 @@
 #include "engine/navigation/MeshBuilder.h"
 
-#include <DetourNavMeshBuilder.h>
-#include <Recast.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/Recast.h>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace quendrel {

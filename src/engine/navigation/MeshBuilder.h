@@ -1,6 +1,6 @@
 #pragma once
 
-#include <DetourNavMesh.h>
+#include <recastnavigation/DetourNavMesh.h>
 
 #include <memory>
 #include <span>

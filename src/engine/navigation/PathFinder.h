@@ -1,6 +1,6 @@
 #pragma once
 
-#include <DetourNavMeshQuery.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <memory>
 #include <vector>

@@ -14,6 +14,12 @@ void Collider::SetTrigger(bool isTrigger) {
     if (std::exchange(_isTrigger, isTrigger) != isTrigger) Reshape();
 }
 
+std::vector<Shape> Collider::Shapes() const {
+    std::vector<Shape> shapes = LocalShapes();
+    for (Shape& shape : shapes) shape = shape.Placed(Object().WorldPose());
+    return shapes;
+}
+
 void Collider::Reshape() { Use<Physics>().Invalidate(Object()); }
 
 void Collider::OnEnable() { Use<Physics>().Add(*this); }

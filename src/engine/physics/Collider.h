@@ -22,6 +22,9 @@ public:
     /// In its object's space.
     virtual std::vector<Shape> LocalShapes() const = 0;
 
+    /// In world space, as the object stands now.
+    std::vector<Shape> Shapes() const;
+
 protected:
     /// To be called after any change of `LocalShapes`.
     void Reshape();

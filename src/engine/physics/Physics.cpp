@@ -9,12 +9,6 @@ namespace {
 
 constexpr float kLongestCast = 1000.0f;
 
-std::vector<Shape> WorldShapes(const Collider& collider) {
-    std::vector<Shape> shapes = collider.LocalShapes();
-    for (Shape& shape : shapes) shape = shape.Placed(collider.Object().WorldPose());
-    return shapes;
-}
-
 }  // namespace
 
 struct Physics::State {
@@ -64,9 +58,9 @@ std::optional<RayHit> Physics::CastSphere(const Vec3& origin, float radius, cons
 
 std::optional<Penetration> Physics::FindPenetration(const Collider& collider, const Collider& obstacle) {
     Vec3 move{0.0f};
-    for (const Shape& shape : WorldShapes(collider)) {
+    for (const Shape& shape : collider.Shapes()) {
         Solid solid(shape);
-        for (const Shape& other : WorldShapes(obstacle)) {
+        for (const Shape& other : obstacle.Shapes()) {
             solid.MoveTo(shape.center + move, shape.rotation);
             if (solid.Bounds().Overlaps(other.Bounds())) move += solid.WayOutOf(Solid(other));
         }
