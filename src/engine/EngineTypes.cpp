@@ -21,6 +21,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/Sensor.h"
+#include "engine/dialogue/ConversationSet.h"
+#include "engine/dialogue/DialogueDatabase.h"
+#include "engine/dialogue/SubtitlePanel.h"
+#include "engine/dialogue/Typewriter.h"
 #include "engine/publisher/PublisherNotices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
@@ -62,6 +66,10 @@ void RegisterEngineTypes(Registry& registry) {
     registry.Add<FeedbackPlayer>();
     registry.Add<SpringRotation>();
     registry.Add<SpringScale>();
+    registry.Add<ConversationSet>();
+    registry.Add<DialogueDatabase>();
+    registry.Add<SubtitlePanel>();
+    registry.Add<Typewriter>();
     // Navigation
     registry.Add<NavigationMesh>();
     registry.Add<PathAgent>();

@@ -14,7 +14,6 @@ using Labels = std::map<std::string, std::size_t>;
 
 constexpr std::array<std::string_view, 4> kChoiceKeys{"text", "if", "script", "next"};
 constexpr std::array<std::string_view, 7> kLineKeys{"text", "if", "script", "next", "label", "speaker", "choices"};
-constexpr std::size_t kMostChoices = 4;
 
 Labels ReadLabels(const std::vector<DataNode>& lines) {
     Labels labels{{"end", lines.size()}};
@@ -41,7 +40,8 @@ void ReadStep(DialogueStep& step, const DataNode& node, std::span<const std::str
 
 void ReadChoices(DialogueLine& line, const DataNode& node, const Labels& labels, const Reader& reader) {
     if (!line.text) node.Fail("expected a `text` for the line that these choices answer");
-    if (node.Items().size() > kMostChoices) node.Fail(fmt::format("expected at most {} choices", kMostChoices));
+    if (node.Items().size() > DialogueLine::kMostChoices) {
+ node.Fail(fmt::format("expected at most {} choices", DialogueLine::kMostChoices));}
     for (const DataNode& item : node.Items()) {
         DialogueStep& choice = line.choices.emplace_back();
         choice.next = line.next;

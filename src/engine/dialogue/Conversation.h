@@ -17,6 +17,8 @@ struct DialogueStep {
 
 /// One without a text only runs its script and leads on.
 struct DialogueLine : DialogueStep {
+    static constexpr std::size_t kMostChoices = 3;
+
     LocalizedString speaker;
     std::vector<DialogueStep> choices;
 };

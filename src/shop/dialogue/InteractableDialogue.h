@@ -79,6 +79,7 @@ private:
     float _delayAfterConversationEndedIfUseCameraDirector = 0.9f;  ///< Unscaled seconds.
     Ref<VirtualCamera> _cameraDirectorVirtualCamera;
     EventList _dialogueCustomEventA;
+    bool _waitsWhilePlayerIsBusy = false;  ///< For a conversation that may fall due while a screen is in use.
 
     Ref<Player> _player;
     bool _dontResumeControlWhenDialogueEnded = false;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shop/npc/StateMachine.h"
+
+namespace quendrel {
+
+class Risa;
+class RisaState;
+
+using RisaStateMachine = StateMachine<RisaState>;
+
+/// Her states set no animator parameter: her walk follows her motion, and her gestures the conversation's scripts.
+class RisaState : public CharacterState {
+public:
+    RisaState(Risa& risa, RisaStateMachine& stateMachine, std::string animName)
+        : CharacterState(std::move(animName)), _risa(risa), _stateMachine(stateMachine) {}
+
+protected:
+    Risa& _risa;
+    RisaStateMachine& _stateMachine;
+};
+
+class RisaState_Idle final : public RisaState {
+public:
+    using RisaState::RisaState;
+};
+
+class RisaState_Talking final : public RisaState {
+public:
+    using RisaState::RisaState;
+};
+
+}  // namespace quendrel
