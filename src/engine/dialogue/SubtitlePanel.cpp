@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
 #include "engine/data/Schema.h"
 #include "engine/dialogue/Dialogue.h"
 #include "engine/dialogue/Typewriter.h"
@@ -53,21 +52,17 @@ void SubtitlePanel::OnStart() {
     });
     dialogue.OnLineChanged.Subscribe(this, &SubtitlePanel::ShowLine);
     _typewriter->OnFinished.Subscribe(this, &SubtitlePanel::Typewriter_OnFinished);
-    _continueButton->OnClicked.Subscribe(this, [this] { _lastClickFrame = Use<Clock>().Frame(); });
     for (std::size_t index = 0; index < _choiceButtons.size(); ++index) {
         _choiceButtons[index]->OnClicked.Subscribe(this, [this, index] {
-            if (!_choiceGroup->TakesPointers) return;  // A second finger, lifted after the first has chosen.
-            _lastClickFrame = Use<Clock>().Frame();
-            Use<Dialogue>().Choose(index);
+            // Not for a second finger, lifted after the first has chosen.
+            if (_choiceGroup->TakesPointers) Use<Dialogue>().Choose(index);
         });
     }
     ShowLine();
 }
 
 void SubtitlePanel::OnFrame() {
-    // A click may count as the action too, and is still one step.
-    if (!_view->IsActive() || _lastClickFrame == Use<Clock>().Frame()) return;
-    if (Use<Dialogue>().WasPressed("Interact")) _continueButton->OnClick.Invoke();
+    if (_view->IsActive() && Use<Dialogue>().WasPressed("Interact")) _continueButton->OnClick.Invoke();
 }
 
 void SubtitlePanel::ShowLine() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -44,7 +43,6 @@ private:
     float _choiceDelay = 0.4f;                  ///< Scaled seconds without a tap before a choice can be picked.
 
     Tween _choicesComing;
-    std::uint64_t _lastClickFrame = 0;
 };
 
 }  // namespace quendrel

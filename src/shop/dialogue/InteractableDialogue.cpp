@@ -42,6 +42,7 @@ void InteractableDialogue::Describe(Schema<InteractableDialogue>& schema) {
     schema.Field("_waitsWhilePlayerIsBusy", &Self::_waitsWhilePlayerIsBusy);
     schema.Operation("ChangeDialogueString", &Self::ChangeDialogueString);
     schema.Operation("PlayTalkAnimation", &Self::PlayTalkAnimation);
+    schema.Operation("SetLookAtTransform", &Self::SetLookAtTransform);
     schema.Operation("SetInteractTagAndResumePlayerControl", &Self::SetInteractTagAndResumePlayerControl);
     schema.Check("_transitionMethod", "a _cameraDirectorVirtualCamera for this method", [](const Self& self) {
         return self._transitionMethod != TransitionMethod::CameraDirector || self._cameraDirectorVirtualCamera;

@@ -37,6 +37,7 @@ public:
     void ChangeDialogueString(const std::string& dialogueName) { _dialogueName = dialogueName; }
     const std::string& GetDialogueName() const { return _dialogueName; }
     Ref<SceneObject> GetLookAtTransform() const { return _lookAtTransform; }
+    void SetLookAtTransform(Ref<SceneObject> transform) { _lookAtTransform = transform; }
     void ChangeTransitionMethod(TransitionMethod transitionMethod) { _transitionMethod = transitionMethod; }
 
     /// True withholds the one or the other at the next end.
