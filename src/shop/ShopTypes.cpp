@@ -1,6 +1,9 @@
 #include "shop/ShopTypes.h"
 
 #include "engine/data/Registry.h"
+#include "shop/day/InteractableEndShift.h"
+#include "shop/day/LevelScene_Day1.h"
+#include "shop/day/ResetStaticDataManager.h"
 #include "shop/dialogue/DialogueBars.h"
 #include "shop/dialogue/DialogueLua.h"
 #include "shop/dialogue/DialogueSelector.h"
@@ -20,7 +23,36 @@
 #include "shop/npc/SceneEvent_Lift.h"
 #include "shop/npc/ShowRisaStateUI.h"
 #include "shop/npc/ShowStateUI.h"
+#include "shop/store/Cashier.h"
+#include "shop/store/CashierUI.h"
+#include "shop/store/InteractableMoney.h"
+#include "shop/store/OrderListSO.h"
+#include "shop/store/StoreManager.h"
+#include "shop/tasks/TaskManager.h"
+#include "shop/tasks/TaskSO.h"
+#include "shop/tasks/TaskUI.h"
+#include "shop/tasks/TaskUISingle.h"
+#include "shop/world/AutomaticSlidingDoor.h"
+#include "shop/world/CounterDoor.h"
+#include "shop/world/EntranceDoor.h"
+#include "shop/world/EntranceSign.h"
+#include "shop/world/FlushHandle.h"
+#include "shop/world/InteractableDirt.h"
+#include "shop/world/InteractableDoor.h"
+#include "shop/world/InteractableDoorBothSide.h"
+#include "shop/world/InteractableDoorTop.h"
+#include "shop/world/InteractableEvent.h"
+#include "shop/world/InteractablePickup_Mop.h"
 #include "shop/world/InteractableToggle.h"
+#include "shop/world/LightSwitchManager.h"
+#include "shop/world/LightmapSwapper.h"
+#include "shop/world/LookAtCamera.h"
+#include "shop/world/Mop.h"
+#include "shop/world/SceneWiring.h"
+#include "shop/world/Stool.h"
+#include "shop/world/ToiletLid.h"
+#include "shop/world/TorchFlicker.h"
+#include "shop/world/TrashCan.h"
 
 namespace quendrel {
 
@@ -46,7 +78,50 @@ void RegisterShopTypes(Registry& registry) {
     registry.Add<SceneEvent_Lift>();
     registry.Add<ShowRisaStateUI>();
     registry.Add<ShowStateUI>();
+    // Day
+    registry.Add<InteractableEndShift>();
+    registry.Add<LevelScene_Day1>();
+    registry.Add<ResetStaticDataManager>();
+
+    // Tasks
+    registry.Add<TaskManager>();
+    registry.Add<TaskSO>();
+    registry.Add<TaskUI>();
+    registry.Add<TaskUISingle>();
+
+    // Store
+    registry.Add<Cashier>();
+    registry.Add<CashierUI>();
+    registry.Add<InteractableMoney>();
+    registry.Add<OrderListSO>();
+    registry.Add<StoreManager>();
+
     // World
+    registry.Add<AutomaticSlidingDoor>();
+    registry.Add<CounterDoor>();
+    registry.Add<EnableDisable>();
+    registry.Add<EnableIfIsKinematic>();
+    registry.Add<EntranceDoor>();
+    registry.Add<EntranceSign>();
+    registry.Add<EventInvoker>();
+    registry.Add<FlushHandle>();
+    registry.Add<InteractableDirt>();
+    registry.Add<InteractableDoor>();
+    registry.Add<InteractableDoorBothSide>();
+    registry.Add<InteractableDoorTop>();
+    registry.Add<InteractableEvent>();
+    registry.Add<InteractablePickup_Mop>();
+    registry.Add<LightSwitchManager>();
+    registry.Add<LightmapSwapperData>();
+    registry.Add<LightmapSwapperLight>();
+    registry.Add<LightmapSwapperManager>();
+    registry.Add<LookAtCamera>();
+    registry.Add<Mop>();
+    registry.Add<SelectionBase>();
+    registry.Add<Stool>();
+    registry.Add<ToiletLid>();
+    registry.Add<TorchFlicker>();
+    registry.Add<TrashCan>();
     registry.Add<InteractableToggle>();
 }
 

@@ -4,9 +4,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/Schema.h"
 
 namespace quendrel {
+
+inline void FillBlankId(std::string& id, Random& random) {
+    if (id.find_first_not_of(" \t\n\v\f\r") == std::string::npos) id = random.Guid();
+}
 
 /// Finds the assets of one folder by their identifiers. It reads them on first use, and again for each new engine.
 template <class T>

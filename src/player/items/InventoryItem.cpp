@@ -41,7 +41,7 @@ Pickup& InventoryItem::SpawnPickup(const Vec3& position, const Quat& rotation, i
 }
 
 void InventoryItem::OnBeforeSerialize(Random& random) {
-    if (itemID.find_first_not_of(" \t\n\v\f\r") == std::string::npos) itemID = random.Guid();
+    FillBlankId(itemID, random);
 }
 
 }  // namespace quendrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shop/world/FlapDoor.h"
+
+namespace quendrel {
+
+/// A hatch.
+class InteractableDoorTop final : public FlapDoor {
+private:
+    void YieldTo(const SceneObject& player) override {
+        Log::Info("{}triggered Player", player.Name());
+        FlapDoor::YieldTo(player);
+    }
+};
+
+}  // namespace quendrel

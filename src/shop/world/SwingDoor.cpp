@@ -1,0 +1,78 @@
+#include "shop/world/SwingDoor.h"
+
+#include "engine/data/Schema.h"
+#include "engine/physics/Collider.h"
+
+namespace quendrel {
+
+void SwingDoor::Describe(Schema<SwingDoor>& schema) {
+    using Self = SwingDoor;
+    schema.Field("_interactableTag", &Self::_interactableTag);
+    schema.Field("_debug", &Self::_debug);
+    schema.Field("_disableColliderWhenInteracting", &Self::_disableColliderWhenInteracting);
+    schema.Field("_useLocalizedInteractPromptString", &Self::_useLocalizedInteractPromptString);
+    schema.Field("_openPromptText", &Self::_openPromptText);
+    schema.Field("_closePromptText", &Self::_closePromptText);
+    schema.Field("_localizedOpenPromptText", &Self::_localizedOpenPromptText);
+    schema.Field("_localizedClosePromptText", &Self::_localizedClosePromptText);
+    schema.Field("_useLocalizedControlPromptString", &Self::_useLocalizedControlPromptString);
+    schema.Field("_openControlHintText", &Self::_openControlHintText);
+    schema.Field("_closeControlHintText", &Self::_closeControlHintText);
+    schema.Field("_localizedOpenControlHintText", &Self::_localizedOpenControlHintText);
+    schema.Field("_localizedCloseControlHintText", &Self::_localizedCloseControlHintText);
+    schema.Field("_timeToOpenCloseDoor", &Self::_timeToOpenCloseDoor);
+    schema.Field("_doorOpenedAngle", &Self::_doorOpenedAngle);
+    schema.Field("_eventList", &Self::_eventList);
+    schema.Needs<InteractReceiver, Collider>();
+}
+
+void SwingDoor::Interact() {
+    if (_debug) Log::Info("Interact");
+    if (_currentDoorState == DoorState::Opened) {
+        CloseDoor();
+    } else if (_currentDoorState == DoorState::Closed) {
+        OpenDoor();
+    }
+}
+
+void SwingDoor::OpenCloseDoorDone() {
+    if (_disableColliderWhenInteracting) SetPassable(false);
+    Object().SetTag(_interactableTag);
+    if (_currentDoorState == DoorState::Closing) {
+        if (_debug) Log::Info("Door Closed");
+        _currentDoorState = DoorState::Closed;
+    } else if (_currentDoorState == DoorState::Opening) {
+        if (_debug) Log::Info("Door Opened");
+        _currentDoorState = DoorState::Opened;
+    }
+}
+
+void SwingDoor::SetPassable(bool isPassable) { Get<Collider>()->SetTrigger(isPassable); }
+
+void SwingDoor::Swing(DoorState way) {
+    const bool isOpening = way == DoorState::Opening;
+    if (_debug) Log::Info("{} Door", EnumName(way));
+    if (_disableColliderWhenInteracting) SetPassable(true);
+    _eventList.Invoke();
+    Object().SetTag(kUntagged);
+    SwapPrompts(isOpening);
+    PlaySwingSound(isOpening);
+    _currentDoorState = way;
+
+    const SwingTarget target = PlanSwing(isOpening);
+    Tween swing = TweenRotation(target.pivot, FromEuler(target.worldAngles), _timeToOpenCloseDoor);
+    swing.SetEase(Ease::InOutSine).OnComplete([this] { OpenCloseDoorDone(); });
+    if (!isOpening) _closingTween = swing;
+}
+
+void SwingDoor::SwapPrompts(bool isOpen) {
+    const std::string& prompt = isOpen ? _closePromptText : _openPromptText;
+    const LocalizedString& promptKey = isOpen ? _localizedClosePromptText : _localizedOpenPromptText;
+    _interactReceiver->SetInteractPromptString(_useLocalizedInteractPromptString ? promptKey.Resolve() : prompt);
+
+    const std::string& hint = isOpen ? _closeControlHintText : _openControlHintText;
+    const LocalizedString& hintKey = isOpen ? _localizedCloseControlHintText : _localizedOpenControlHintText;
+    _interactReceiver->SetControlPromptString(_useLocalizedControlPromptString ? hintKey.Resolve() : hint);
+}
+
+}  // namespace quendrel

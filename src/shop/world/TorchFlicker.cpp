@@ -1,0 +1,30 @@
+#include "shop/world/TorchFlicker.h"
+
+#include "engine/core/Random.h"
+#include "engine/data/Schema.h"
+#include "engine/render/Light.h"
+
+namespace quendrel {
+
+void TorchFlicker::Describe(Schema<TorchFlicker>& schema) {
+    schema.Field("maxValue", &TorchFlicker::maxValue);
+    schema.Field("minValue", &TorchFlicker::minValue);
+    schema.Field("timeRate", &TorchFlicker::timeRate);
+    schema.Field("flicker", &TorchFlicker::flicker);
+    schema.Needs<Light>();
+}
+
+void TorchFlicker::OnStart() {
+    _light = Get<Light>();
+    StartRoutine(LightChanger());
+}
+
+Routine TorchFlicker::LightChanger() {
+    while (flicker) {
+        noise = Use<Random>().Range(0.0f, 1.0f);
+        _light->intensity = Lerp(minValue, maxValue, noise);
+        co_await Seconds(timeRate);
+    }
+}
+
+}  // namespace quendrel
