@@ -14,10 +14,17 @@ struct MeshVertex {
     Vec2 uv{0.0f};
     Pixel color{255};
     float glow = 0.0f;
+    Vec2 lightmapUv{0.0f};  ///< Of scenery alone.
 };
 
 /// Corners run clockwise as seen from the front. A triangle repeats its last corner.
 using MeshFace = std::array<MeshVertex, 4>;
+
+/// Of length 1, or zero for a face without area.
+inline Vec3 NormalOf(const MeshFace& face) {
+    const Vec3 across = glm::cross(face[2].position - face[0].position, face[3].position - face[1].position);
+    return SquaredLength(across) > 0.0f ? glm::normalize(across) : across;
+}
 
 /// The faces of a mesh that are drawn alike.
 struct MeshSurface {
@@ -26,9 +33,16 @@ struct MeshSurface {
     std::vector<MeshFace> faces;
 };
 
+/// A box that casts a part's shadow, when the mesh is scenery.
+struct MeshSolid {
+    Mat4 cubeToMesh;  ///< From the cube that spans -1 to 1.
+    bool isExact;     ///< Whether the part fills it.
+};
+
 /// Faces to draw, built from a model's parts or while the game runs.
 class Mesh final : public Trackable {
 public:
+    /// A face that is not within reach of any camera is left out.
     void Add(Ref<const Texture> texture, Blend blend, const MeshFace& face);
 
     /// A rectangle in the XY plane (+Y up) that is seen when looking along +Z, as a glyph of a text is.
@@ -41,8 +55,7 @@ public:
     const Aabb& Bounds() const { return _bounds; }
     int Version() const { return _version; }
 
-    /// What casts shadows when this is scenery: each maps the cube from -1 to 1 onto a box.
-    std::vector<Mat4> solids;
+    std::vector<MeshSolid> solids;
     Vec2 fillRange{0.0f, 1.0f};  ///< Of its liquid's material.
 
 private:

@@ -1,17 +1,75 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Clock.h"
+#include "engine/data/DataFiles.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/gl/InterfacePass.h"
+#include "engine/render/gl/RetroPass.h"
+#include "engine/render/gl/WorldPass.h"
+
 namespace quendrel {
 
-struct Renderer::Passes {};
+struct Renderer::Passes {
+    explicit Passes(const DataFiles& files)
+        : world(files, uploads, samplers), retro(files, samplers), interface(files, uploads, samplers) {}
 
-Renderer::Renderer(Services& services) : _services(services) {}
+    const PostProcessProfile plainProfile{};
+    Samplers samplers;
+    Uploads uploads;
+    WorldPass world;
+    RetroPass retro;
+    InterfacePass interface;
+    QuadBatch quads;
+};
+
+Renderer::Renderer(Services& services) : _services(services) {
+    const Display& display = services.Use<Display>();
+    if (!display.Window()) return;
+    _passes = std::make_unique<Passes>(services.Use<DataFiles>());
+    _passes->retro.Begin(display.Size(), _passes->plainProfile);
+    _passes->world.WarmUp();
+}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() {}
+void Renderer::Draw() {
+    if (!_passes) return;
+    Compose();
+    _services.Use<Display>().Window()->Present();
+}
 
-void Renderer::Finish() {}
+void Renderer::Finish() {
+    if (_passes) glFinish();
+}
 
-Bitmap Renderer::Screenshot() { return {}; }
+Bitmap Renderer::Screenshot() {
+    if (!_passes) return {};
+    Compose();
+    Bitmap picture(_services.Use<Display>().Size(), Pixel(0));
+    const Int2 size = picture.size;
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y + 1), &picture.At(0, size.y - 1 - y));
+    }
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+void Renderer::Compose() {
+    const Stage& stage = _services.Use<Stage>();
+    const Int2 size = _services.Use<Display>().Size();
+    const PostProcessVolume* volume = stage.volumes.empty() ? nullptr : stage.volumes.back();
+    const PostProcessProfile& profile = volume && volume->profile ? *volume->profile : _passes->plainProfile;
+
+    _passes->quads.Clear();
+    OnDrawInterface.Raise(_passes->quads);
+
+    _passes->uploads.DropUnused();
+    _passes->retro.Begin(size, profile);
+    if (const Ref<Camera> camera = Camera::Main(_services)) _passes->world.Draw(stage, *camera, profile);
+    _passes->retro.End(profile, volume ? volume->barWeight : 0.0f, _services.Use<Clock>().UnscaledNow());
+    _passes->interface.Draw(_passes->quads, size);
+}
 
 }  // namespace quendrel

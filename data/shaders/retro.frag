@@ -1,0 +1,30 @@
+uniform sampler2D picture;
+uniform float steps;
+uniform float grain;
+uniform float grainSeed;
+uniform float vignette;
+uniform float saturation;
+uniform vec3 tint;
+uniform float barWeight;
+
+in vec2 uv;
+out vec4 pixel;
+
+float Dither2x2(vec2 cell) { return fract(cell.x * 0.5 + cell.y * cell.y * 0.75); }
+
+float Dither4x4(vec2 cell) { return Dither2x2(cell) + Dither2x2(floor(cell * 0.5)) * 0.25 + 1.0 / 32.0; }
+
+float Noise(vec2 cell) {
+    vec2 spun = fract((cell + grainSeed * vec2(37.0, 17.0)) * vec2(0.1371, 0.3713));
+    return fract((spun.x + 3.1) * (spun.y + 7.3) * 91.7) - 0.5;
+}
+
+void main() {
+    vec2 cell = floor(gl_FragCoord.xy);
+    vec2 offCentre = uv - 0.5;
+    vec3 color = texture(picture, uv).rgb;
+    color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, saturation) * tint;
+    color = color * (1.0 - 2.0 * vignette * dot(offCentre, offCentre)) + Noise(cell) * grain;
+    color = floor(color * steps + Dither4x4(cell)) / steps;
+    pixel = vec4(abs(offCentre.y) > 0.5 - barWeight ? vec3(0.0) : color, 1.0);
+}

@@ -1,0 +1,95 @@
+#include "engine/render/gl/Uploads.h"
+
+#include <bit>
+
+namespace quendrel {
+namespace {
+
+constexpr std::array<GLuint, 6> kFaceTriangles{0, 1, 2, 0, 2, 3};
+
+// With smaller levels like any file's, so that a software renderer needs no second version of each shader.
+constexpr Int2 kWhiteSize{4, 4};
+
+void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(MeshVertex), BufferOffset(offset));
+}
+
+template <class Copy, class Original>
+bool Renew(Copy& copy, const Original& original) {
+    if (copy.original && copy.version == original.Version()) return false;
+    copy.original = original;
+    copy.version = original.Version();
+    return true;
+}
+
+}  // namespace
+
+void SendBitmap(const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+}
+
+Uploads::Uploads() {
+    glBindTexture(GL_TEXTURE_2D, _white);
+    SendBitmap(Bitmap(kWhiteSize, Pixel(255)));
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Uploads::Bind(const Texture* texture) {
+    if (!texture) return glBindTexture(GL_TEXTURE_2D, _white);
+    TextureCopy& copy = _textures[texture];
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (!Renew(copy, *texture)) return;
+    SendBitmap(texture->Pixels());
+    if (!texture->IsPainted()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Uploads::Bind(const Mesh& mesh) {
+    MeshCopy& copy = _meshes[&mesh];
+    glBindVertexArray(copy.layout);
+    if (!Renew(copy, mesh)) return;
+    std::vector<MeshFace> faces;
+    for (const MeshSurface& surface : mesh.Surfaces()) {
+        faces.insert(faces.end(), surface.faces.begin(), surface.faces.end());
+    }
+    SendFaces(copy.vertices, faces);
+}
+
+void Uploads::SendFaces(GLuint buffer, std::span<const MeshFace> faces) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(faces.size_bytes()), faces.data(), GL_STATIC_DRAW);
+    SetAttribute(0, 3, GL_FLOAT, offsetof(MeshVertex, position));
+    SetAttribute(1, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+    SetAttribute(2, 2, GL_FLOAT, offsetof(MeshVertex, uv));
+    SetAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
+    SetAttribute(4, 1, GL_FLOAT, offsetof(MeshVertex, glow));
+    SetAttribute(5, 2, GL_FLOAT, offsetof(MeshVertex, lightmapUv));
+    BindFaceIndices(faces.size());
+}
+
+void Uploads::BindFaceIndices(std::size_t faces) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    if (faces <= _indexedFaces) return;
+    _indexedFaces = std::bit_ceil(faces);
+    std::vector<GLuint> indices;
+    indices.reserve(_indexedFaces * kFaceTriangles.size());
+    for (GLuint face = 0; face < _indexedFaces; ++face) {
+        for (const GLuint corner : kFaceTriangles) indices.push_back(face * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void Uploads::DrawFaces(std::size_t first, std::size_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * kFaceTriangles.size()), GL_UNSIGNED_INT,
+                   BufferOffset(first * sizeof(kFaceTriangles)));
+}
+
+void Uploads::DropUnused() {
+    const auto isOrphan = [](const auto& entry) { return !entry.second.original; };
+    std::erase_if(_textures, isOrphan);
+    std::erase_if(_meshes, isOrphan);
+}
+
+}  // namespace quendrel
