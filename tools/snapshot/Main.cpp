@@ -15,8 +15,8 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kStudio = R"(
-- PostProcessVolume: {profile: {ambient: "#666666", fogColor: "#30343c", lines: 720}}
-- {position: [-6, 12, 10], Light: {intensity: 60, range: 50}}
+- PostProcessVolume: {profile: {ambient: "#555555", fogColor: "#30343c", lines: 720}}
+- {position: [8, 12, 8], Light: {intensity: 60, range: 50}}
 )";
 
 using Point = std::array<float, 3>;

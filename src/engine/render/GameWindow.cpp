@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/input/SdlInput.h"
 
 namespace quendrel {
 namespace {
@@ -45,6 +49,12 @@ GameWindow::GameWindow(const DisplayOptions& options) {
     _context = SDL_GL_CreateContext(_window);
     if (!_context) fail(std::string("no OpenGL ES 3.0: ") + SDL_GetError());
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    if (wantsOffscreen) return;
+
+    // Some drivers never wait for the screen, and none does for a hidden window: keep just above its pace.
+    if (options.vsync) _shortestFrame = std::chrono::microseconds(950'000 / Desktop().refreshRate);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_StopTextInput();  // Or an input method would take the keys that walk.
 }
 
 bool GameWindow::Open(Int2 size) {
@@ -59,7 +69,7 @@ bool GameWindow::Open(Int2 size) {
 void GameWindow::Close() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 Int2 GameWindow::Size() const {
@@ -120,6 +130,19 @@ bool GameWindow::EnterExclusive(Int2 size) {
            SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN) == 0;
 }
 
-void GameWindow::Present() { SDL_GL_SwapWindow(_window); }
+void GameWindow::PassOnEvents(Input& input, Application& application) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Int2 pointsAcross;
+        SDL_GetWindowSize(_window, &pointsAcross.x, &pointsAcross.y);
+        FeedSdlEvent(input, event, pointsAcross, Size());
+        if (event.type == SDL_QUIT) application.Quit();
+    }
+}
+
+void GameWindow::Present() {
+    SDL_GL_SwapWindow(_window);
+    std::this_thread::sleep_until(_lastPresented + _shortestFrame);
+    _lastPresented = std::chrono::steady_clock::now();
+}
 
 }  // namespace quendrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/render/Display.h"
@@ -7,6 +8,9 @@
 struct SDL_Window;
 
 namespace quendrel {
+
+class Application;
+class Input;
 
 /// The platform's window, with its OpenGL ES context.
 class GameWindow {
@@ -23,6 +27,9 @@ public:
     /// False when the platform refuses.
     bool Apply(ScreenMode mode, Int2 size);
 
+    /// Hands over what the player has done since the last call. Closing the window quits.
+    void PassOnEvents(Input& input, Application& application);
+
     void Present();
 
 private:
@@ -35,6 +42,8 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _isOffscreen = false;
+    std::chrono::steady_clock::duration _shortestFrame{};
+    std::chrono::steady_clock::time_point _lastPresented;
 };
 
 }  // namespace quendrel
