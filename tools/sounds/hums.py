@@ -21,10 +21,12 @@ def room_tone(rng):
     ducts = np.column_stack([(noise(rng, seconds, 35, 240) + 0.16 * noise(rng, seconds, 300, 1400))
                              * (1 + 0.25 * wander(rng, seconds, 0.2)) for _ in range(2)])
     fridge = tone(seconds, MAINS, [0.6, 1, 0.35, 0.4, 0.08, 0.14]) + 0.3 * tone(seconds, 99.6, [1, 0.3])
-    knocks = [(start, gain, pan(knock(rng, 190, 0.07, 0.5), 0.6)) for start, gain in [(9, 0.8), (9.45, 0.6), (10.2, 0.35), (31, 0.5)]]
+    knocks = [(start, gain, pan(knock(rng, 190, 0.07, 0.5), 0.6))
+              for start, gain in [(9, 0.8), (9.45, 0.6), (10.2, 0.35), (31, 0.5)]]
     drips = [(start, 0.35, pan(bubble(rng.uniform(900, 1300)), -0.7)) for start in (3.5, 17, 19.3, 26.2, 37)]
     sigh = (21, 0.25, pan(rub(rng, 4, 250, 520, 2), -0.3))
-    return mix(seconds, (0, 1, ducts), (0, 0.3, fridge), (0, 1, FAR_OFF(mix(seconds, *knocks, *drips, sigh), loop=True)))
+    distance = FAR_OFF(mix(seconds, *knocks, *drips, sigh), loop=True)
+    return mix(seconds, (0, 1, ducts), (0, 0.3, fridge), (0, 1, distance))
 
 
 def lift_hum(rng):

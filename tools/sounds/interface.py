@@ -9,8 +9,12 @@ WOOD_BLOCK = [(1, 1, 1), (3.98, 0.22, 0.3), (9.1, 0.05, 0.12)]
 
 
 def two_notes(rng, first, second):
-    return CLOSE(mix(0.35, (0, 0.25, knock(rng, 1400, 0.004)), (0, 0.8, ring(first, 0.025, WOOD_BLOCK)),
-                     (0.06, 1, ring(second, 0.045, WOOD_BLOCK))))
+    return CLOSE(mix(
+        0.35,
+        (0, 0.25, knock(rng, 1400, 0.004)),
+        (0, 0.8, ring(first, 0.025, WOOD_BLOCK)),
+        (0.06, 1, ring(second, 0.045, WOOD_BLOCK)),
+    ))
 
 
 def key_stroke(rng, hertz):

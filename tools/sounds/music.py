@@ -83,7 +83,8 @@ def music_menu(rng):
             drone = harmonics(2 * np.pi * bass * detune * times(held), [1, 0.45, 0.25, 0.08]) * swell(held, 0.25)
             parts.append((start - 0.3 * beat, 0.13, pan(drone, side)))
         parts.append((start, 0.25, electric_piano(bass, 2.5 * beat)))
-        parts += chord_parts(start + beat, 0.1, chord, 0.7 * beat) + chord_parts(start + 2 * beat, 0.07, chord, 0.6 * beat)
+        parts += chord_parts(start + beat, 0.1, chord, 0.7 * beat)
+        parts += chord_parts(start + 2 * beat, 0.07, chord, 0.6 * beat)
         parts += [(start + at * beat, 0.5, pan(music_box(hertz), 0.25)) for at, _, hertz in read_bar(tune)]
     played = EMPTY_HALL(mix(seconds, *by_hand(rng, parts), loop=True), loop=True)
     return band(worn_tape(rng, played, 0.005, [(34, 0.02), (67, 0.05)]), 50, 7000) + 0.003 * hiss(rng, seconds)
@@ -99,14 +100,18 @@ def music_shift(rng):
             parts.append((start + at * beat, 0.3, upright_bass(bass * ratio, length * beat)))
         for at, length in [(0, 1.2), (1.5, 2.1)] if bar % 2 == 0 else [(0.5, 1.2), (2.5, 1.2)]:
             parts += chord_parts(start + at * beat, 0.11, chord, length * beat)
-        parts += [(start + at * beat, 0.36, pan(vibraphone(hertz, length * beat), 0.35)) for at, length, hertz in read_bar(tune)]
+        parts += [(start + at * beat, 0.36, pan(vibraphone(hertz, length * beat), 0.35))
+                  for at, length, hertz in read_bar(tune)]
 
         # Whenever the tune stops, so does the drummer, as if listening.
         if tune != "-:4":
-            parts += [(start + eighth * beat / 2, 0.035, pan(brush(rng, 0.09 if eighth % 4 == 2 else 0.03), -0.4)) for eighth in range(8)]
-            parts += [(start + at * beat, 0.07, pan(knock(rng, 520, 0.012), 0.2)) for at in ((0, 1.5, 3) if bar % 2 == 0 else (1, 2.5))]
+            parts += [(start + eighth * beat / 2, 0.035, pan(brush(rng, 0.09 if eighth % 4 == 2 else 0.03), -0.4))
+                      for eighth in range(8)]
+            parts += [(start + at * beat, 0.07, pan(knock(rng, 520, 0.012), 0.2))
+                      for at in ((0, 1.5, 3) if bar % 2 == 0 else (1, 2.5))]
     played = AFTER_HOURS(mix(seconds, *by_hand(rng, parts), loop=True), loop=True)
-    return band(worn_tape(rng, played, 0.006, [(51, 0.025), (72, 0.03), (101, 0.07)]), 85, 4500) + 0.003 * hiss(rng, seconds)
+    recorded = worn_tape(rng, played, 0.006, [(51, 0.025), (72, 0.03), (101, 0.07)])
+    return band(recorded, 85, 4500) + 0.003 * hiss(rng, seconds)
 
 
 def generate():

@@ -39,9 +39,14 @@ def stinger(rng):
     seconds = 4.4
     strings = cluster(rng, [622, 659, 698, 932, 988, 1319, 1397], curve(seconds, (0, 1), (seconds, 0.9)), 0.007)
     brass = cluster(rng, [69, 73, 104, 138, 147], curve(seconds, (0, 1), (seconds, 0.97)), 0.003)
-    hit = mix(seconds, (0, 0.6, thump(56, 0.35)), (0, 0.8, pan(knock(rng, 92, 0.55, 0.75, 60), -0.4)),
-              (0.008, 0.8, pan(knock(rng, 131, 0.5, 0.8, 60), 0.4)), (0, 0.9, strings * decay(seconds, 0.6, 0.008)[:, None]),
-              (0, 1, brass * decay(seconds, 0.55, 0.01)[:, None]))
+    hit = mix(
+        seconds,
+        (0, 0.6, thump(56, 0.35)),
+        (0, 0.8, pan(knock(rng, 92, 0.55, 0.75, 60), -0.4)),
+        (0.008, 0.8, pan(knock(rng, 131, 0.5, 0.8, 60), 0.4)),
+        (0, 0.9, strings * decay(seconds, 0.6, 0.008)[:, None]),
+        (0, 1, brass * decay(seconds, 0.55, 0.01)[:, None]),
+    )
     return ARCADE(np.tanh(1.3 * hit)) * curve(seconds, (2.4, 1), (3.5, 0))[:, None]
 
 
@@ -59,12 +64,20 @@ def jumpscare(rng):
     """A blow and a shriek; then, while she stands there, a heartbeat and a rattle in her throat."""
     seconds = 5.2
     strings = cluster(rng, [1245, 1319, 1397, 1760, 1865, 1976], 1 + 0.06 * np.tanh(2 * times(seconds)), 0.012)
-    beats = [(start + delay, gain * 0.78 ** index, thump(hertz, 0.06)) for index, start in enumerate([1.9, 2.55, 3.25, 4.0])
+    beats = [(start + delay, gain * 0.78 ** index, thump(hertz, 0.06))
+             for index, start in enumerate([1.9, 2.55, 3.25, 4.0])
              for delay, gain, hertz in [(0, 0.4, 58), (0.2, 0.28, 70)]]
-    blow = mix(seconds, (0, 0.65, thump(48, 0.2)), (0, 0.8, knock(rng, 84, 0.25, 0.85, 60)),
-               (0, 0.7, noise(rng, 1, 200, 7000) * decay(1, 0.1)), (0, 0.7, strings * decay(seconds, 0.75, 0.004)[:, None]),
-               (0.01, 0.75, pan(scream(rng, 1.5, 830), -0.35)), (0.03, 0.6, pan(scream(rng, 1.35, 1130), 0.35)),
-               (0.02, 0.35, scream(rng, 1.6, 390)), (2.3, 0.2, creak(rng, 1.9, [16, 34, 27, 11], OPEN_THROAT)))
+    blow = mix(
+        seconds,
+        (0, 0.65, thump(48, 0.2)),
+        (0, 0.8, knock(rng, 84, 0.25, 0.85, 60)),
+        (0, 0.7, noise(rng, 1, 200, 7000) * decay(1, 0.1)),
+        (0, 0.7, strings * decay(seconds, 0.75, 0.004)[:, None]),
+        (0.01, 0.75, pan(scream(rng, 1.5, 830), -0.35)),
+        (0.03, 0.6, pan(scream(rng, 1.35, 1130), 0.35)),
+        (0.02, 0.35, scream(rng, 1.6, 390)),
+        (2.3, 0.2, creak(rng, 1.9, [16, 34, 27, 11], OPEN_THROAT)),
+    )
     return mix(seconds, (0, 1, ARCADE(np.tanh(blow))), *beats)
 
 

@@ -46,9 +46,12 @@ void SoundManager::OnCreate() {
     _defaultPitchMoneySpawn = _pitchMoneySpawn;
 }
 
-void SoundManager::OnStart() {}
-
-void SoundManager::OnFrame() { PlayTypewriterSound(); }
+void SoundManager::OnFrame() {
+    PlayTypewriterSound();
+    ResetPitchMoney();
+    SpawnMoneySFXInterval();
+    ResetPitchMoneySpawn();
+}
 
 SoundHandle SoundManager::PlayOneShot(Asset<AudioClip> audioClip, float volumeMultiplier, float pitch,
                                       SoundRelease release) {

@@ -9,11 +9,11 @@ void FaderUI::Describe(Schema<FaderUI>& schema) { schema.Field("_canvasGroup", &
 
 void FaderUI::ShowUI(Action onFadeComplete, float fadeDuration) {
     Object().SetActive(true);
-    TweenValue(*_canvasGroup, _canvasGroup->Alpha(), 1.0f, fadeDuration, [this](float alpha) { _canvasGroup->SetAlpha(alpha); }).Unscaled().OnComplete(std::move(onFadeComplete));
+    _canvasGroup->FadeTo(*this, 1.0f, fadeDuration).Unscaled().OnComplete(std::move(onFadeComplete));
 }
 
 Tween FaderUI::FadeOut(Action onFadeComplete, float fadeDuration) {
-    return TweenValue(*_canvasGroup, _canvasGroup->Alpha(), 0.0f, fadeDuration, [this](float alpha) { _canvasGroup->SetAlpha(alpha); }).Unscaled().OnComplete([this, onFadeComplete] {
+    return _canvasGroup->FadeTo(*this, 0.0f, fadeDuration).Unscaled().OnComplete([this, onFadeComplete] {
         Object().SetActive(false);
         if (onFadeComplete) onFadeComplete();
     });

@@ -60,7 +60,11 @@ def creak(rng, seconds, rates, resonances):
 
 def latch(rng, hertz=1300):
     """A sprung bolt: it rides up, and snaps home."""
-    return unit(mix(0.25, (0, 0.45, knock(rng, 1.3 * hertz, 0.008, 0.8, 9)), (0.045, 1, knock(rng, hertz, 0.016, 0.9, 12))))
+    return unit(mix(
+        0.25,
+        (0, 0.45, knock(rng, 1.3 * hertz, 0.008, 0.8, 9)),
+        (0.045, 1, knock(rng, hertz, 0.016, 0.9, 12)),
+    ))
 
 
 def bounce(strike, start, gap, count, keeps=0.55):

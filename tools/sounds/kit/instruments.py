@@ -14,7 +14,8 @@ TUNED_BAR = [(1, 1, 1), (4, 0.2, 0.25), (10, 0.03, 0.06)]
 def pitch_of(note):
     """Hertz of "A4", "F#3" or "Bb2"; each "v" after it is a third of a semitone flat."""
     name = note.rstrip("v")
-    semitone = SEMITONES[name[0]] + name.count("#") - name[1:].count("b") + 12 * (int(name[-1]) - 4) - note.count("v") / 3
+    semitone = SEMITONES[name[0]] + name.count("#") - name[1:].count("b") + 12 * (int(name[-1]) - 4)
+    semitone -= note.count("v") / 3
     return 440 * 2 ** ((semitone - SEMITONES["A"]) / 12)
 
 
@@ -47,7 +48,8 @@ def vibraphone(hertz, seconds):
 
 def upright_bass(hertz, seconds):
     turn = 2 * np.pi * hertz * times(seconds)
-    tone = sum(np.sin(number * turn) * decay(seconds, 1.1 / number ** 0.8, 0.006) / number ** 1.1 for number in range(1, 7))
+    tone = sum(np.sin(number * turn) * decay(seconds, 1.1 / number ** 0.8, 0.006) / number ** 1.1
+               for number in range(1, 7))
     return fade(tone, fall=0.12)
 
 

@@ -1,0 +1,144 @@
+#include "engine/audio/Audio.h"
+
+#include <numbers>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Clock.h"
+#include "support/EngineTest.h"
+
+namespace quendrel {
+namespace {
+
+using testing::HasSubstr;
+
+/// A WAV file of 400 Hz in mono at 32 kHz, whatever its header is made to claim.
+std::string Tone(float seconds, std::uint16_t channels = 1, std::uint32_t rate = 32'000) {
+    const auto bytes = [](auto number) { return std::string(reinterpret_cast<const char*>(&number), sizeof(number)); };
+    std::string samples;
+    for (long frame = 0; frame < std::lround(seconds * 32'000); ++frame) {
+        const double turns = static_cast<double>(frame) / 80;
+        samples += bytes(static_cast<std::int16_t>(16'384 * std::sin(2 * std::numbers::pi * turns)));
+    }
+    const auto size = static_cast<std::uint32_t>(samples.size());
+    return "RIFF" + bytes(size + 36) + "WAVEfmt " + bytes(16U) + bytes(std::uint16_t{1}) + bytes(channels) +
+           bytes(rate) + bytes(2 * rate) + bytes(std::uint16_t{2}) + bytes(std::uint16_t{16}) + "data" + bytes(size) +
+           samples;
+}
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() {
+        options.sound = SoundOutput::Loopback;
+        files.Write("tone.wav", Tone(0.5f));
+    }
+
+    AudioSource& Play(const std::string& fields) {
+        Add("[{name: Ears, AudioListener: {}}, {name: Source, AudioSource: {" + fields + "}}]");
+        auto& source = Find<AudioSource>("/Source");
+        source.Play();
+        return source;
+    }
+
+    /// The level of the left and the right channel, once what came before has died away.
+    Vec2 Listen(float seconds = 0.1f) {
+        Step(2);
+        Use<Audio>().TakeMix();
+        Run(seconds);
+        const std::vector<Vec2> mix = Use<Audio>().TakeMix();
+        Vec2 power(0.0f);
+        for (const Vec2& frame : mix) power += frame * frame;
+        return glm::sqrt(power / static_cast<float>(mix.size()));
+    }
+
+    bool IsHeard() { return glm::length(Listen(0.05f)) > 0.001f; }
+};
+
+TEST_F(AudioTest, ASoundIsLouderOnTheSideItComesFromAndFainterFromAfar) {
+    AudioSource& source = Play("clip: tone, loops: true, isSpatial: true");
+    source.Object().SetPosition(kRight);
+    const Vec2 onTheRight = Listen();
+    EXPECT_GT(onTheRight.y, 4 * onTheRight.x);
+
+    // Facing +X, what lies towards +Z is on the left.
+    Object("/Ears").SetRotation(FromEuler({0, 90, 0}));
+    source.Object().SetPosition(4.0f * kForward);
+    const Vec2 farLeft = Listen();
+    EXPECT_GT(farLeft.x, 4 * farLeft.y);
+    EXPECT_NEAR(farLeft.x, onTheRight.y / 4, 0.01f);
+
+    source.isSpatial = false;
+    const Vec2 everywhere = Listen();
+    EXPECT_NEAR(everywhere.x, everywhere.y, 0.001f);
+    source.SetVolume(0.5f);
+    EXPECT_THAT(Listen(), IsNear(everywhere / 2.0f, 0.002f));
+}
+
+TEST_F(AudioTest, PitchSetsTheSpeedAndAPauseHoldsNothing) {
+    Use<Clock>().SetTimeScale(0.0f);
+    const AudioSource& source = Play("clip: tone, pitch: 2");
+    Run(0.15f);
+    EXPECT_TRUE(IsHeard());
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FALSE(IsHeard());
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, ALoopHasNoSeamAndEndsWithItsObject) {
+    AudioSource& source = Play("clip: tone");
+    source.loops = true;
+    const float level = Listen().x;
+    Run(3.0f);
+    const std::vector<Vec2> mix = Use<Audio>().TakeMix();
+    float sharpestBend = 0.0f;
+    for (std::size_t index = 2; index < mix.size(); ++index) {
+        sharpestBend = std::max(sharpestBend, std::abs(mix[index].x - 2 * mix[index - 1].x + mix[index - 2].x));
+    }
+    EXPECT_LT(sharpestBend, 0.01f * level);
+    EXPECT_NEAR(Listen().x, level, 0.002f);
+
+    source.Object().Destroy();
+    EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(AudioTest, AnOggLoopOutlastsItsEndAndAnyNumberOfOtherSounds) {
+    AudioSource& hum = Play("clip: sounds/room_tone, loops: true, pitch: 10");
+    for (std::size_t count = 0; count < 2 * Audio::kVoiceCount; ++count) Add("[{AudioSource: {clip: tone}}]");
+    for (const Ref<AudioSource>& source : FindAll<AudioSource>()) source->Play();
+    Run(hum.clip->Length() / hum.pitch + 0.5f);
+    EXPECT_TRUE(IsHeard());
+    hum.Object().SetActive(false);
+    EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(AudioTest, TheSilentOutputKeepsTheSameTime) {
+    options.sound = SoundOutput::Silent;
+    const AudioSource& source = Play("clip: tone");
+    Run(0.48f);
+    EXPECT_TRUE(source.IsPlaying());
+    Run(0.04f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(log.Take(LogLevel::Warning, ""), 0);
+}
+
+TEST_F(AudioTest, DamagedClipsAreRefused) {
+    const std::string ogg = Use<DataFiles>().Read("sounds/room_tone.ogg").bytes;
+    std::string scratched = ogg;
+    scratched[600] ^= 0x55;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "WAV or Ogg"},
+        {"RIFF", "'fmt ' chunk"},
+        {Tone(0.1f).substr(0, 500), "'data' chunk"},
+        {Tone(0.0f), "some sound"},
+        {Tone(0.1f, 0), "mono or stereo"},
+        {Tone(0.1f, 1, 0), "a rate"},
+        {ogg.substr(0, 1000), "undamaged"},
+        {scratched, "undamaged"},
+    };
+    for (const auto& [bytes, complaint] : cases) {
+        files.Write("damaged.wav", bytes);
+        EXPECT_THAT(Refusal("[{AudioSource: {clip: damaged}}]"), AllOf(HasSubstr("damaged.wav"), HasSubstr(complaint)));
+    }
+}
+
+}  // namespace
+}  // namespace quendrel
