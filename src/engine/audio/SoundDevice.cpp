@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -14,9 +16,29 @@ constexpr ALCint kLoopbackRate = 48'000;
 constexpr std::array<ALCint, 7> kLoopbackFormat{
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
 
+/// Where there is no device, the system's sound libraries each complain at length, past our log.
+class MutedErrorStream {
+public:
+    MutedErrorStream() : _kept(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (_kept >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+    MutedErrorStream& operator=(const MutedErrorStream&) = delete;
+    ~MutedErrorStream() {
+        dup2(_kept, STDERR_FILENO);
+        close(_kept);
+    }
+
+private:
+    int _kept;
+};
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(SoundOutput output) {
+    const MutedErrorStream muted;
     std::unique_ptr<SoundDevice> device(new SoundDevice(output));
     if (!device->_context || !alcMakeContextCurrent(device->_context)) return nullptr;
     return device;

@@ -59,9 +59,12 @@ void Voice::Step() {
     }
 }
 
-void Voice::FollowSource() const {
+void Voice::FollowSource() {
     const AudioSource& source = *_source;
     const Vec3 place = source.isSpatial ? ToSoundSpace(source.Position()) : Vec3(0.0f);
+    const Settings settings{place, source.isSpatial, source.fullVolumeRadius, source.Volume(), source.pitch};
+    if (std::exchange(_settings, settings) == settings) return;
+
     alSourcei(_name, AL_SOURCE_RELATIVE, !source.isSpatial);
     alSourcei(_name, AL_SOURCE_SPATIALIZE_SOFT, source.isSpatial);
     alSource3f(_name, AL_POSITION, place.x, place.y, place.z);

@@ -32,13 +32,24 @@ private:
     static constexpr std::size_t kBufferCount = 8;
     static constexpr std::size_t kBufferFrames = 4096;
 
-    void FollowSource() const;
+    struct Settings {
+        Vec3 place{0.0f};
+        bool isSpatial = false;
+        float fullVolumeRadius = 0.0f;
+        float volume = 0.0f;
+        float pitch = 0.0f;
+
+        bool operator==(const Settings&) const = default;
+    };
+
+    void FollowSource();
     void ReclaimPlayedBuffers();
     bool QueueBuffer();
 
     ALuint _name = 0;
     std::array<ALuint, kBufferCount> _buffers{};
     std::vector<ALuint> _spareBuffers;
+    Settings _settings;  ///< As OpenAL last had them.
     Ref<const AudioSource> _source;
     std::unique_ptr<Decoder> _decoder;
 };

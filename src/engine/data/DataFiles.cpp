@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/data/DataError.h"
 
@@ -13,11 +12,12 @@ namespace fs = std::filesystem;
 DataFile DataFiles::Read(const std::string& name) const {
     const auto path = Locate(name);
     if (!path) throw DataError((_folders.back() / name).string(), "expected a file here");
-    const std::ifstream stream(*path, std::ios::binary);
-    if (!stream) throw DataError(path->string(), "cannot be read");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return {path->string(), std::move(bytes).str()};
+    std::ifstream stream(*path, std::ios::binary | std::ios::ate);
+    const std::streamsize size = stream.tellg();
+    if (size < 0) throw DataError(path->string(), "cannot be read");
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!stream.seekg(0).read(bytes.data(), size)) throw DataError(path->string(), "cannot be read");
+    return {path->string(), std::move(bytes)};
 }
 
 const DataNode& DataFiles::Yaml(const std::string& name) {

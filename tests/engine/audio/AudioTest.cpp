@@ -1,7 +1,6 @@
-#include "engine/audio/Audio.h"
-
 #include <numbers>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "support/EngineTest.h"
@@ -118,6 +117,12 @@ TEST_F(AudioTest, TheSilentOutputKeepsTheSameTime) {
     Run(0.04f);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(log.Take(LogLevel::Warning, ""), 0);
+}
+
+TEST_F(AudioTest, EveryShippedClipLoads) {
+    for (const auto& file : std::filesystem::directory_iterator(options.dataFolders.back() / "sounds")) {
+        EXPECT_EQ(Refusal("[{AudioSource: {clip: sounds/" + file.path().stem().string() + "}}]"), "not refused");
+    }
 }
 
 TEST_F(AudioTest, DamagedClipsAreRefused) {
