@@ -12,6 +12,10 @@
 #include "shop/dialogue/MyDialogueContinueButton.h"
 #include "shop/dialogue/NPCSubtitleSettings.h"
 #include "shop/dialogue/StartAndStopTalkingEvent.h"
+#include "shop/drinks/Cover.h"
+#include "shop/drinks/DrinkContainer.h"
+#include "shop/drinks/LiquidFillCup.h"
+#include "shop/drinks/MilkTea.h"
 #include "shop/npc/CreepyLadyBoolTracker.h"
 #include "shop/npc/CreepyLadyJumpscareTrigger.h"
 #include "shop/npc/Customer.h"
@@ -43,11 +47,13 @@
 #include "shop/world/InteractableDoorTop.h"
 #include "shop/world/InteractableEvent.h"
 #include "shop/world/InteractablePickup_Mop.h"
+#include "shop/world/InteractableScreen.h"
 #include "shop/world/InteractableToggle.h"
 #include "shop/world/LightSwitchManager.h"
 #include "shop/world/LightmapSwapper.h"
 #include "shop/world/LookAtCamera.h"
 #include "shop/world/Mop.h"
+#include "shop/world/PanelViewer.h"
 #include "shop/world/SceneWiring.h"
 #include "shop/world/Stool.h"
 #include "shop/world/ToiletLid.h"
@@ -123,6 +129,14 @@ void RegisterShopTypes(Registry& registry) {
     registry.Add<TorchFlicker>();
     registry.Add<TrashCan>();
     registry.Add<InteractableToggle>();
+    registry.Add<InteractableScreen>();
+    registry.Add<PanelViewer>();
+
+    // Drinks
+    registry.Add<Cover>();
+    registry.Add<DrinkContainer>();
+    registry.Add<LiquidFillCup>();
+    registry.Add<MilkTea>();
 }
 
 }  // namespace quendrel
