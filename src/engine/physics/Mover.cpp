@@ -1,5 +1,6 @@
 #include "engine/physics/Mover.h"
 
+#include "engine/core/Clock.h"
 #include "engine/physics/ColliderEntry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Simulation.h"
@@ -7,8 +8,9 @@
 namespace quendrel {
 namespace {
 
-constexpr float kRestingSpeed = 0.06f;  // Metres a second.
-constexpr float kRestingSpin = 1.0f;    // Radians a second.
+/// A body falls asleep once no part of it has strayed this far for a while. Its speed would be no guide: things in a
+/// pile tremble fast without going anywhere.
+constexpr float kRestingDistance = 0.004f;
 
 /// A body faster than this will have left by the time that another arrives.
 constexpr float kObstacleSpeed = 0.5f;
@@ -24,7 +26,8 @@ Mover::Mover(Body& body, Solid& solid, const Vec3& offset)
       _offset(offset),
       _position(body.Position()),
       _previousPosition(_position),
-      _shownPosition(_position) {
+      _shownPosition(_position),
+      _restingPlace(solid.GetShape()) {
     btRigidBody& rigid = solid.Rigid();
     btVector3 inertia(0.0f, 0.0f, 0.0f);
     if (!body._isRotationFrozen) rigid.getCollisionShape()->calculateLocalInertia(body._mass, inertia);
@@ -33,7 +36,7 @@ Mover::Mover(Body& body, Solid& solid, const Vec3& offset)
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(ToBullet(body._usesGravity ? kGravity : Vec3(0.0f)));
     rigid.setDamping(body._damping, body._angularDamping);
-    rigid.setSleepingThresholds(kRestingSpeed, kRestingSpin);
+    rigid.setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);
 }
 
 Vec3 Mover::TruePosition() {
@@ -43,17 +46,24 @@ Vec3 Mover::TruePosition() {
 
 bool Mover::BeforeStep() {
     btRigidBody& rigid = _solid.Rigid();
-    if (!rigid.isActive()) {
-        if (_body._isAsleep) return false;
-        rigid.activate();
-    }
+    if (_body._isAsleep && !rigid.isActive()) return false;
+
+    _body._velocity += std::exchange(_body._force, Vec3(0.0f)) * (Clock::kFixedStep / _body._mass);
+    if (!rigid.isActive() || _body._velocity != FromBullet(rigid.getLinearVelocity())) rigid.activate();
     rigid.setLinearVelocity(ToBullet(_body._velocity));
     rigid.setAngularVelocity(ToBullet(_body._spin));
-    rigid.applyCentralForce(ToBullet(std::exchange(_body._force, Vec3(0.0f))));
     return true;
 }
 
-void Mover::AfterStep(Simulation& simulation) {
+void Mover::AfterSubstep(Simulation& simulation) {
+    if (!_solid.Rigid().isActive()) return;
+    const Vec3 start = _solid.GetShape().center;
+    _solid.CatchUp();
+    if (_body._isContinuous) StopAtFirstObstacle(simulation, start);
+    simulation.UpdateBounds(_solid);
+}
+
+void Mover::AfterStep() {
     btRigidBody& rigid = _solid.Rigid();
     _previousPosition = _position;
     _body._isAsleep = !rigid.isActive();
@@ -62,22 +72,26 @@ void Mover::AfterStep(Simulation& simulation) {
         return;
     }
 
-    const Vec3 start = _solid.GetShape().center;
-    _solid.CatchUp();
-    if (_body._isContinuous) StopAtFirstObstacle(simulation, start);
-    simulation.UpdateBounds(_solid);
-
     _body._velocity = FromBullet(rigid.getLinearVelocity());
     _body._spin = FromBullet(rigid.getAngularVelocity());
     if (!_body._isRotationFrozen) _body.Object().SetRotation(_solid.GetShape().rotation);
     _position = _solid.GetShape().center - _body.Rotation() * _offset;
     Show(1.0f);
+    StayAwakeIfStrayed();
 }
 
 void Mover::Show(float share) {
     _body.Object().SetPosition(share < 1.0f ? Lerp(_previousPosition, _position, share) : _position);
     _shownPosition = _body.Position();
     _solid.Entry().poseVersion = _body.Object().PoseVersion();
+}
+
+void Mover::StayAwakeIfStrayed() {
+    const Shape& shape = _solid.GetShape();
+    const float turn = glm::radians(AngleBetween(shape.rotation, _restingPlace.rotation));
+    if (glm::distance(shape.center, _restingPlace.center) + turn * glm::length(shape.halfSize) < kRestingDistance) return;
+    _restingPlace = shape;
+    _solid.Rigid().activate();
 }
 
 // Sweeps the largest sphere inside the body along the step's move. That sees nothing which the sphere is already

@@ -18,8 +18,10 @@ public:
 
     /// Hands the body's velocity and force to Bullet. False while it sleeps.
     bool BeforeStep();
-    void AfterStep(Simulation& simulation);
+    void AfterSubstep(Simulation& simulation);
+    void AfterStep();
 
+    bool CanTumble() const { return !_body._isRotationFrozen; }
     bool IsInterpolated() const { return _body._isInterpolated; }
 
     /// Shows the object at `share` of the way through its last step.
@@ -27,6 +29,7 @@ public:
 
 private:
     void StopAtFirstObstacle(Simulation& simulation, const Vec3& start);
+    void StayAwakeIfStrayed();
 
     Body& _body;
     Solid& _solid;
@@ -34,6 +37,7 @@ private:
     Vec3 _position;
     Vec3 _previousPosition;
     Vec3 _shownPosition;
+    Shape _restingPlace;
 };
 
 }  // namespace quendrel

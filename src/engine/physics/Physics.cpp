@@ -9,11 +9,15 @@ namespace {
 
 constexpr float kLongestCast = 1000.0f;
 
+/// In one whole step gravity sinks a coin half way into the coin below, and a pile of them never comes to rest.
+constexpr int kTumblingSubsteps = 4;
+
 }  // namespace
 
 struct Physics::State {
     State(const Clock& gameClock, const Layers& layers) : clock(gameClock), colliders(simulation, layers) {}
 
+    bool MoveBodies();  ///< False when all sleep.
     void ListContacts();
 
     const Clock& clock;
@@ -85,15 +89,9 @@ void Physics::BeginStep() { _state->colliders.ShowInterpolated(1.0f); }
 void Physics::Step() {
     State& state = *_state;
     state.colliders.Sync();
-    bool isAnyAwake = false;
-    for (ColliderEntry* entry : state.colliders.Moving()) isAnyAwake |= entry->mover->BeforeStep();
-
-    if (isAnyAwake) {
-        state.simulation.Step(Clock::kFixedStep);
-        for (ColliderEntry* entry : state.colliders.Moving()) entry->mover->AfterStep(state.simulation);
-    }
-    if (state.colliders.TakeChanged() || isAnyAwake) state.mustListContacts = true;
-    if (std::exchange(state.mustListContacts, false)) {
+    const bool haveBodiesMoved = state.MoveBodies();
+    const bool haveCollidersChanged = state.colliders.TakeChanged();
+    if (std::exchange(state.mustListContacts, false) || haveBodiesMoved || haveCollidersChanged) {
         state.ListContacts();
         state.contacts.Report();
     }
@@ -117,6 +115,21 @@ std::vector<Ref<Collider>> Physics::Inside(const SceneObject& object) const {
 void Physics::ForgetInside(const SceneObject& object) {
     _state->contacts.ForgetVisitorsOf(object);
     _state->mustListContacts = true;
+}
+
+bool Physics::State::MoveBodies() {
+    int substeps = 0;
+    for (ColliderEntry* entry : colliders.Moving()) {
+        if (entry->mover->BeforeStep()) substeps = std::max(substeps, entry->mover->CanTumble() ? kTumblingSubsteps : 1);
+    }
+    if (substeps == 0) return false;
+
+    for (int substep = 0; substep < substeps; ++substep) {
+        simulation.Step(Clock::kFixedStep / static_cast<float>(substeps));
+        for (ColliderEntry* entry : colliders.Moving()) entry->mover->AfterSubstep(simulation);
+    }
+    for (ColliderEntry* entry : colliders.Moving()) entry->mover->AfterStep();
+    return true;
 }
 
 void Physics::State::ListContacts() {
