@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Body.h"
+#include "engine/physics/Shape.h"
 
 namespace quendrel {
 

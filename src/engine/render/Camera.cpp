@@ -31,12 +31,12 @@ Vec2 Camera::HalfView() const {
 
 ScreenRay Camera::RayThrough(Vec2 screenPoint) const {
     const Vec2 offset = (screenPoint / Vec2(Use<Display>().Size()) * 2.0f - 1.0f) * HalfView();
-    return {Position(), Rotation() * glm::normalize(Vec3(offset.x, -offset.y, 1.0f))};
+    return {Position(), Rotation() * glm::normalize(Vec3(offset, 1.0f))};
 }
 
 Vec3 Camera::ToScreen(const Vec3& point) const {
     const Vec3 seen = glm::inverse(Rotation()) * (point - Position());
-    const Vec2 offset = Vec2(seen.x, -seen.y) / (HalfView() * std::max(seen.z, nearPlane));
+    const Vec2 offset = Vec2(seen) / (HalfView() * std::max(seen.z, nearPlane));
     return {(offset + 1.0f) * 0.5f * Vec2(Use<Display>().Size()), seen.z};
 }
 

@@ -17,7 +17,7 @@ public:
     /// The one that the world is seen through: of those that run and are no overlay, the last to begin.
     static Ref<Camera> Main(Services& services);
 
-    /// Screen points are pixels from the top left corner.
+    /// Screen points are pixels from the bottom left corner, as pointers give them.
     ScreenRay RayThrough(Vec2 screenPoint) const;
 
     /// The screen point, and as Z how many metres ahead it is. Behind the camera, only Z means anything.
