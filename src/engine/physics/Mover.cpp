@@ -12,6 +12,9 @@ namespace {
 /// pile tremble fast without going anywhere.
 constexpr float kRestingDistance = 0.004f;
 
+/// Things as small as coins turn too readily for the solver to keep them stacked.
+constexpr float kInertiaScale = 3.0f;
+
 /// A body faster than this will have left by the time that another arrives.
 constexpr float kObstacleSpeed = 0.5f;
 
@@ -31,7 +34,7 @@ Mover::Mover(Body& body, Solid& solid, const Vec3& offset)
     btRigidBody& rigid = solid.Rigid();
     btVector3 inertia(0.0f, 0.0f, 0.0f);
     if (!body._isRotationFrozen) rigid.getCollisionShape()->calculateLocalInertia(body._mass, inertia);
-    rigid.setMassProps(body._mass, inertia);
+    rigid.setMassProps(body._mass, inertia * kInertiaScale);
     rigid.updateInertiaTensor();
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(ToBullet(body._usesGravity ? kGravity : Vec3(0.0f)));

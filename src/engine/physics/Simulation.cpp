@@ -6,9 +6,13 @@ namespace quendrel {
 namespace {
 
 constexpr float kSecondsToFallAsleep = 0.4f;
+constexpr int kSolverIterations = 15;
 
 /// Resting bodies stay this deep in each other, so that their contacts last.
 constexpr float kRestingDepth = 0.0003f;
+
+/// Deeper overlaps are undone by moving bodies apart, which throws nothing into the air.
+constexpr float kDeepOverlap = 0.003f;
 
 /// Beyond this many contacts Bullet turns to the heap. Its default sets megabytes aside.
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -41,9 +45,13 @@ Simulation::Simulation() : _configuration(SmallPools()) {
     _world.getDispatchInfo().m_enableSatConvex = true;
     _world.getDispatchInfo().m_useContinuous = false;  // `Mover` sees to that.
 
-    // Overlaps of any depth are undone by moving bodies apart, which throws nothing into the air.
-    _world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
-    _world.getSolverInfo().m_linearSlop = kRestingDepth;
+    btContactSolverInfo& solver = _world.getSolverInfo();
+    solver.m_numIterations = kSolverIterations;
+    solver.m_linearSlop = kRestingDepth;
+    solver.m_splitImpulsePenetrationThreshold = -kDeepOverlap;
+
+    // With friction only along the way that it slides already, a pile of coins creeps apart.
+    solver.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
 }
 
 void Simulation::Add(Solid& solid) {
