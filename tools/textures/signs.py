@@ -130,6 +130,16 @@ def mat():
         p.age(1.5)
 
 
+def queue_spot():
+    with Picture("signs/queue_spot", 64, 64, JADE, alpha=0) as p:
+        p.disc(32, 32, 32, JADE)
+        p.disc(32, 32, 29, CREAM, outline=2)
+        for x in (23, 41):
+            p.oval(x, 26, 6.5, 11, CREAM)
+            p.oval(x, 44, 4.5, 5, CREAM)
+        p.age(1.5)
+
+
 def generate():
     plate("open", "营业中", "OPEN", "#1f6a45", CREAM, height=76)
     plate("closed", "已打烊", "CLOSED", RED, CREAM, height=76)
@@ -147,5 +157,5 @@ def generate():
     stall("phones", "手机维修", "REPAIRS", "#23508c", "#e4e8e4")
     stall("photos", "照相馆", "PORTRAITS", "#cfcab8", "#28282c")
     stall("flowers", "花圈寿衣", "FUNERALS", "#1a1a1c", "#d8d8d0")
-    for draw in (menu, neon, shop_name, way_out, toilet, lift, clock, vending, mat):
+    for draw in (menu, neon, shop_name, way_out, toilet, lift, clock, vending, mat, queue_spot):
         draw()

@@ -70,9 +70,9 @@ def shutter():
 def worn():
     """Nearly white, for materials to tint: paint, plastic, cloth."""
     with Picture("surfaces/worn", 64, 64, "#f0f0f0") as p:
-        p.mottle(0.06, 12)
+        p.mottle(0.04, 12)
         p.mottle(0.04, 1.2)
-        p.stain("#6d6455", 0.25, 7, above=0.65)
+        p.stain("#6d6455", 0.12, 4, 30, above=0.6)
 
 
 def strands():
@@ -94,9 +94,9 @@ def vent():
 
 
 def generate():
-    floor("floor_tiles", 32, ("#b9a888", "#6a4434"), "#2e251c", dirt=0.3)
+    floor("floor_tiles", 32, ("#c2b79e", "#755446"), "#2e251c", dirt=0.3)
     floor("mosaic", 8, ("#587780", "#7b9798"), "#30393a", dirt=0.45)
-    wood("wood", "#b07f4c")
+    wood("wood", "#94704c")
     wood("slats", "#93623a", slat=8)
     for draw in (concrete, terrazzo, ceiling, steel, shutter, worn, strands, hazard, vent):
         draw()

@@ -37,10 +37,9 @@ def coin():
 
 
 def logo():
-    with Picture("things/logo", 48, 48, JADE, alpha=0) as p:
-        p.disc(24, 24, 24, JADE)
-        p.disc(24, 24, 21.5, CREAM, outline=1.5)
-        emblem(p, 24, 24, 14, AMBER)
+    with Picture("things/logo", 48, 48, RED, alpha=0) as p:
+        p.box((1, 1, 47, 47), RED, radius=9)
+        emblem(p, 24, 24, 16, CREAM)
 
 
 def cup():
@@ -50,8 +49,7 @@ def cup():
             p.line([(x, 8), (x, 56)], "#ffffff", 2.5, opacity=0.35)
         p.paint((p.y < 3) | (p.y > 60), "#ffffff", 0.7)
         for x in (0, 64, 128):
-            p.disc(x, 28, 12, JADE)
-            emblem(p, x, 28, 7.5, CREAM)
+            emblem(p, x, 27, 9, RED)
 
 
 def carton():
