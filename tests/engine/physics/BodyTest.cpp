@@ -109,7 +109,7 @@ TEST_F(BodyTest, AWalkerGlidesOverSeamsAndStopsAtWalls) {
 
 TEST_F(BodyTest, ForcesLastOneStepAndTeleportsKeepTheVelocity) {
     frameSeconds = 0.02f;
-    Body& body = Spawn("active: true, BoxCollider: {center: [0, 1, 0]}, Body: {mass: 0.1, gravity: false}", {});
+    Body& body = Spawn("BoxCollider: {center: [0, 1, 0]}, Body: {mass: 0.1, gravity: false}", {});
     body.Object().SetActive(false);
     body.Object().SetActive(true);
     body.AddForce({100.0f, 0.0f, 0.0f});
@@ -141,7 +141,7 @@ TEST_F(BodyTest, AnInterpolatedBodyMovesEvenlyThroughShortFramesWhileItIsTurned)
 
 TEST_F(BodyTest, PassesThroughTheLayersThatItsOwnDoesNotMeet) {
     Add("- {name: Ledge, layer: Player, BoxCollider: {}}\n- {name: Sample, layer: Thrown}");
-    Body& cup = Spawn(kCup + std::string(", layer: Item"), {0.0f, 0.6f, 0.0f});
+    Body& cup = Spawn(kCup, {0.0f, 0.6f, 0.0f});
     Run(1.0f);
     EXPECT_NEAR(cup.Position().y, 0.57f, 0.002f);
 
