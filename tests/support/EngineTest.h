@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "support/LogWatch.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 namespace quendrel {
 

@@ -18,6 +18,7 @@ public:
 
     /// Each from -1 to 1, right and up.
     Vec2 Axes() const;
+    float Radius() const { return _radius; }
 
     void OnPointerDown(const UiPointer& pointer) override;
     void OnDrag(const UiPointer& pointer) override;

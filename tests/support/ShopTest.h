@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "playtest/Driver.h"
+#include "playtest/FreeShop.h"
+#include "support/EngineTest.h"
+
+namespace quendrel {
+
+/// Plays the shipped scenes through the driver. Set `style`, `frameSeconds` and `options` first, if at all.
+class ShopTest : public EngineTest {
+protected:
+    /// Loads a scene as it is shipped, and runs its first frame.
+    Driver& Play(const std::string& scene);
+
+    /// The shop without the day's script. The player is free, and its view has settled.
+    Driver& PlayFreeShop(std::optional<StartPlace> start = {});
+
+    PlayStyle style = PlayStyle::Touch;
+
+private:
+    Driver& Load(const std::string& scene);
+
+    std::optional<Driver> _driver;
+};
+
+}  // namespace quendrel

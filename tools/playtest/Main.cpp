@@ -1,0 +1,93 @@
+#include <CLI/CLI.hpp>
+
+#include "app/GameTypes.h"
+#include "engine/render/Renderer.h"
+#include "playtest/FreeShop.h"
+#include "playtest/Steps.h"
+
+namespace quendrel {
+namespace {
+
+/// What every subcommand lets its caller choose.
+struct Setup {
+    EngineOptions engine;
+    PlayStyle style = PlayStyle::Touch;
+    float framesPerSecond = 60.0f;
+};
+
+void AddOptions(CLI::App& command, Setup& setup) {
+    const std::map<std::string, PlayStyle> styles{{"touch", PlayStyle::Touch}, {"desk", PlayStyle::Desk}};
+    const auto setSize = [&setup](const std::array<int, 2>& size) { setup.engine.display.size = {size[0], size[1]}; };
+    command.add_option("--data", setup.engine.dataFolders, "A folder to search before the game's data")
+        ->allow_extra_args(false);
+    command.add_option("--prefs", setup.engine.preferencesFile, "The preferences file; by default none is kept");
+    command.add_option("--language", setup.engine.language, "The code of a string table");
+    command.add_option("--seed", setup.engine.seed, "Of everything random");
+    command.add_option("--fps", setup.framesPerSecond, "Of the driven clock")->check(CLI::Range(3.0f, 1000.0f));
+    command.add_option("--style", setup.style, "touch or desk")->transform(CLI::CheckedTransformer(styles));
+    command.add_option_function<std::array<int, 2>>("--size", setSize, "Of the window, as 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(16, 8192));
+}
+
+struct RunRequest {
+    std::string scene = kShopScene;
+    bool leavesOutTheDay = false;
+    bool drawsEveryFrame = false;
+    std::vector<float> start;
+    std::vector<std::string> steps;
+};
+
+void AddOptions(CLI::App& command, RunRequest& request) {
+    command.add_option("--scene", request.scene, "The first scene")->capture_default_str();
+    command.add_flag("--free", request.leavesOutTheDay, "Leave out the day's script, so that the player is free");
+    command.add_flag("--draw", request.drawsEveryFrame, "Draw every frame, not only the screenshots");
+    command.add_option("--at", request.start, "Where the player starts, as X,Z,YAW")
+        ->delimiter(',')
+        ->expected(3)
+        ->allow_extra_args(false);
+    command.add_option("steps", request.steps, "See below");
+    command.footer(kStepsHelp);
+}
+
+void Run(Setup setup, const RunRequest& request) {
+    const TempFolder overlay;
+    if (request.leavesOutTheDay) LeaveOutTheDay(overlay);
+    setup.engine.dataFolders.insert(setup.engine.dataFolders.begin(), overlay.Path());
+    setup.engine.dataFolders.push_back(ShippedDataFolder());
+    const auto isShot = [](const std::string& step) { return step.starts_with("shot:"); };
+    if (request.drawsEveryFrame || std::ranges::any_of(request.steps, isShot)) {
+        setup.engine.display.kind = DisplayKind::Offscreen;
+    }
+
+    Engine engine(GameTypes(), setup.engine);
+    engine.Use<Renderer>().drawsEveryStep = request.drawsEveryFrame;
+    engine.LoadScene(request.scene);
+    if (!request.start.empty()) StartPlayerAt({{request.start[0], request.start[1]}, request.start[2]});
+
+    Driver driver(engine, setup.style, 1.0f / setup.framesPerSecond);
+    driver.Step();
+    for (const std::string& step : request.steps) RunStep(driver, step);
+}
+
+}  // namespace
+}  // namespace quendrel
+
+int main(int argc, char** argv) try {
+    using namespace quendrel;
+    CLI::App program("Plays Quendrel on a driven clock, through touches, keys and the mouse alone.");
+    program.require_subcommand(1);
+
+    Setup setup;
+    RunRequest request;
+    CLI::App& run = *program.add_subcommand("run", "Run a few steps in a scene");
+    AddOptions(run, setup);
+    AddOptions(run, request);
+    run.callback([&] { Run(setup, request); });
+
+    CLI11_PARSE(program, argc, argv);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
