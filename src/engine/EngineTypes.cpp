@@ -38,6 +38,8 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/OnScreenStick.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiDropdown.h"
 #include "engine/ui/UiImage.h"
@@ -93,6 +95,8 @@ void RegisterEngineTypes(Registry& registry) {
     // Interface
     registry.Add<Canvas>();
     registry.Add<CanvasGroup>();
+    registry.Add<OnScreenButton>();
+    registry.Add<OnScreenStick>();
     registry.Add<UiButton>();
     registry.Add<UiDropdown>();
     registry.Add<UiImage>();

@@ -1,6 +1,13 @@
 #include "player/PlayerTypes.h"
 
 #include "engine/data/Registry.h"
+#include "player/camera/AutoSetSpringComponentToParent.h"
+#include "player/camera/CameraControl.h"
+#include "player/camera/CameraFOV.h"
+#include "player/camera/CameraLook.h"
+#include "player/camera/CameraRootAnimations.h"
+#include "player/camera/CameraTiltEffect.h"
+#include "player/camera/Input_SlideOnImage.h"
 #include "player/input/InputManager.h"
 #include "player/interaction/ControlHintSingle.h"
 #include "player/interaction/FeedbackCue.h"
@@ -22,12 +29,41 @@
 #include "player/items/PickupSpawner.h"
 #include "player/items/RunOverPickup.h"
 #include "player/items/WeaponHand.h"
+#include "player/movement/Player.h"
+#include "player/movement/PlayerCeilingChecker.h"
+#include "player/movement/PlayerGameplayTags.h"
+#include "player/movement/PlayerGroundChecker.h"
+#include "player/movement/PlayerModifier.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/state/CursorManager.h"
+#include "player/state/PauseManager.h"
 
 namespace quendrel {
 
 void RegisterPlayerTypes(Registry& registry) {
     // Input
     registry.Add<InputManager>();
+
+    // Camera
+    registry.Add<AutoSetSpringComponentToParent>();
+    registry.Add<CameraControl>();
+    registry.Add<CameraFOV>();
+    registry.Add<CameraLook>();
+    registry.Add<CameraRootAnimations>();
+    registry.Add<CameraTiltEffect>();
+    registry.Add<Input_SlideOnImage>();
+
+    // Movement
+    registry.Add<Player>();
+    registry.Add<PlayerCeilingChecker>();
+    registry.Add<PlayerGameplayTags>();
+    registry.Add<PlayerGroundChecker>();
+    registry.Add<PlayerModifier>();
+    registry.Add<PlayerMovement>();
+
+    // State
+    registry.Add<CursorManager>();
+    registry.Add<PauseManager>();
 
     // Interaction
     registry.Add<InteractReceiver>();

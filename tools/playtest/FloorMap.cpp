@@ -26,6 +26,13 @@ constexpr float kBrushCost = 3.0f;
 
 Vec2 Flat(const Vec3& point) { return {point.x, point.z}; }
 
+/// Measured level with the shape's centre; not above 0 inside it.
+float GapBetween(Vec2 place, const Shape& shape) {
+    const Vec3 local = glm::inverse(shape.rotation) * (Vec3(place.x, shape.center.y, place.y) - shape.center);
+    if (shape.kind == Shape::Kind::Box) return glm::length(glm::max(glm::abs(local) - shape.halfSize, 0.0f));
+    return std::max(glm::length(Flat(local)) - shape.halfSize.x, std::abs(local.y) - shape.halfSize.y);
+}
+
 }  // namespace
 
 FloorMap::FloorMap(const SceneObject& walker, Vec2 target)
@@ -47,16 +54,14 @@ FloorMap::FloorMap(const SceneObject& walker, Vec2 target)
 }
 
 void FloorMap::Mark(const Shape& shape, bool mayGiveWay) {
-    const Vec3 extent = shape.Extent();
-    if (shape.center.y + extent.y < kAnkle || shape.center.y - extent.y > kHead) return;
+    const Region bounds = shape.Bounds();
+    if (bounds.max.y < kAnkle || bounds.min.y > kHead) return;
 
-    const Vec2 reach = Flat(extent) + _radius + kElbowRoom;
-    const Int2 first = CellAt(Flat(shape.center) - reach);
-    const Int2 last = CellAt(Flat(shape.center) + reach);
+    const Int2 first = CellAt(Flat(bounds.min) - _radius - kElbowRoom);
+    const Int2 last = CellAt(Flat(bounds.max) + _radius + kElbowRoom);
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            const Vec2 centre = CentreOf({x, z});
-            const float gap = glm::distance(centre, Flat(shape.ClosestPoint({centre.x, shape.center.y, centre.y})));
+            const float gap = GapBetween(CentreOf({x, z}), shape);
             float& cost = _costs[IndexOf({x, z})];
             if (gap < _radius + kElbowRoom) cost = std::max(cost, kBrushCost);
             if (gap < _radius) cost = std::max(cost, mayGiveWay ? kDoorCost : kWall);
