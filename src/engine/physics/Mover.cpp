@@ -15,6 +15,10 @@ constexpr float kRestingDistance = 0.004f;
 /// Things as small as coins turn too readily for the solver to keep them stacked.
 constexpr float kInertiaScale = 3.0f;
 
+/// In one whole step gravity sinks a coin half way into the coin below, and a pile of them never comes to rest.
+constexpr float kSmallBodyRadius = 0.1f;
+constexpr int kSmallBodySubsteps = 4;
+
 /// A body faster than this will have left by the time that another arrives.
 constexpr float kObstacleSpeed = 0.5f;
 
@@ -83,6 +87,10 @@ void Mover::AfterStep() {
     StayAwakeIfStrayed();
 }
 
+int Mover::SubstepsNeeded() const {
+    return _solid.GetShape().InnerRadius() < kSmallBodyRadius ? kSmallBodySubsteps : 1;
+}
+
 void Mover::Show(float share) {
     _body.Object().SetPosition(share < 1.0f ? Lerp(_previousPosition, _position, share) : _position);
     _shownPosition = _body.Position();
@@ -92,7 +100,8 @@ void Mover::Show(float share) {
 void Mover::StayAwakeIfStrayed() {
     const Shape& shape = _solid.GetShape();
     const float turn = glm::radians(AngleBetween(shape.rotation, _restingPlace.rotation));
-    if (glm::distance(shape.center, _restingPlace.center) + turn * glm::length(shape.halfSize) < kRestingDistance) return;
+    if (glm::distance(shape.center, _restingPlace.center) + turn * glm::length(shape.halfSize) < kRestingDistance)
+        return;
     _restingPlace = shape;
     _solid.Rigid().activate();
 }

@@ -22,7 +22,8 @@ public:
     void AfterSubstep(Simulation& simulation);
     void AfterStep();
 
-    bool CanTumble() const { return !_body._isRotationFrozen; }
+    /// Into how many parts a fixed step must be cut while this body is awake.
+    int SubstepsNeeded() const;
     bool IsInterpolated() const { return _body._isInterpolated; }
 
     /// Shows the object at `share` of the way through its last step.

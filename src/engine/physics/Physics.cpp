@@ -9,9 +9,6 @@ namespace {
 
 constexpr float kLongestCast = 1000.0f;
 
-/// In one whole step gravity sinks a coin half way into the coin below, and a pile of them never comes to rest.
-constexpr int kTumblingSubsteps = 4;
-
 }  // namespace
 
 struct Physics::State {
@@ -120,7 +117,7 @@ void Physics::ForgetInside(const SceneObject& object) {
 bool Physics::State::MoveBodies() {
     int substeps = 0;
     for (ColliderEntry* entry : colliders.Moving()) {
-        if (entry->mover->BeforeStep()) substeps = std::max(substeps, entry->mover->CanTumble() ? kTumblingSubsteps : 1);
+        if (entry->mover->BeforeStep()) substeps = std::max(substeps, entry->mover->SubstepsNeeded());
     }
     if (substeps == 0) return false;
 
@@ -133,7 +130,8 @@ bool Physics::State::MoveBodies() {
 }
 
 void Physics::State::ListContacts() {
-    for (const auto& [first, second] : simulation.TouchingPairs()) contacts.AddCollision(first->Entry(), second->Entry());
+    for (const auto& [first, second] : simulation.TouchingPairs())
+        contacts.AddCollision(first->Entry(), second->Entry());
 
     triggers.clear();
     visitors.clear();
