@@ -1,0 +1,125 @@
+#include "engine/ui/Ui.h"
+#include "player/camera/CameraLook.h"
+#include "player/movement/Player.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/state/PauseManager.h"
+#include "support/ShopTest.h"
+
+namespace quendrel {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr StartPlace kBeforeTheCounter{{0.0f, -0.5f}, 0.0f};
+constexpr Vec2 kAhead{0.0f, 1.0f};
+
+class WalkingTest : public ShopTest {};
+
+class WalkingStyleTest : public ShopTest, public testing::WithParamInterface<PlayStyle> {
+protected:
+    WalkingStyleTest() { style = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, WalkingStyleTest, testing::Values(PlayStyle::Touch, PlayStyle::Desk),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST_P(WalkingStyleTest, FindsItsWayRoundTheFurnitureAndLooksWhereItIsTold) {
+    Driver& driver = PlayFreeShop(kBeforeTheCounter);
+    for (const Vec2 place : {Vec2(-2.6f, 3.1f), Vec2(2.5f, 0.0f), Vec2(-3.5f, -0.5f)}) {
+        driver.WalkTo(place);
+        EXPECT_THAT(driver.Place(), IsNear(place, 0.3f));
+    }
+    const Vec3 point(0.0f, 2.3f, -3.8f);
+    driver.LookAt(point);
+    const SceneObject& view = Player::Instance->GetCameraLook()->Object();
+    EXPECT_LT(AngleBetween(view.Forward(), point - view.Position()), 0.5f);
+}
+
+TEST_P(WalkingStyleTest, WallsAndTheEntranceStopThePlayer) {
+    Driver& driver = PlayFreeShop(StartPlace{{0.0f, 2.0f}, 0.0f});
+    driver.gestures.Drive(kAhead);
+    driver.Wait(3.0f);
+    EXPECT_THAT(driver.Place().y, testing::AllOf(testing::Gt(4.4f), testing::Lt(4.85f)));
+    driver.gestures.Drive({1.0f, 1.0f});
+    driver.Wait(4.0f);
+    EXPECT_THAT(driver.Place(), IsNear(Vec2(3.0f, 5.0f), 1.0f));
+    EXPECT_LT(driver.Place().x, 2.75f);
+    EXPECT_LT(driver.Place().y, 4.75f);
+}
+
+TEST_P(WalkingStyleTest, PauseHoldsThePlayer) {
+    Driver& driver = PlayFreeShop(kBeforeTheCounter);
+    driver.gestures.Drive(kAhead);
+    driver.Wait(0.5f);
+    driver.Pause();
+    ASSERT_TRUE(PauseManager::Instance->GetIsMenuOpened());
+    const Vec2 place = driver.Place();
+    driver.Wait(2.0f);
+    EXPECT_THAT(driver.Place(), IsNear(place, 0.001f));
+}
+
+TEST_F(WalkingTest, TwoFingersWalkAndLookAtOnce) {
+    Driver& driver = PlayFreeShop(kBeforeTheCounter);
+    Vec2 finger = Use<Ui>().ScreenFrame().Centre();
+    driver.gestures.Drive(kAhead);
+    driver.gestures.Feed(PointerEvent{PointerPhase::Down, Gestures::kRightThumb, finger});
+    for (int frame = 0; frame < 45; ++frame) {
+        finger.x += 10.0f;
+        driver.gestures.Feed(PointerEvent{PointerPhase::Move, Gestures::kRightThumb, finger});
+        driver.Step();
+    }
+    EXPECT_NEAR(Player::Instance->GetCameraLook()->GetRotationX(), 90.0f, 0.01f);
+    EXPECT_THAT(driver.Place(), IsNear(Vec2(1.2f, 0.6f), 0.25f));
+}
+
+TEST_F(WalkingTest, WalksSprintsAndJumpsAlikeAtAnyFrameRate) {
+    style = PlayStyle::Desk;
+    const auto measure = [this](float framesPerSecond) {
+        Restart();
+        frameSeconds = 1.0f / framesPerSecond;
+        Driver& driver = PlayFreeShop(kBeforeTheCounter);
+        const auto cover = [&driver](float seconds) {
+            const Vec2 from = driver.Place();
+            driver.Wait(seconds);
+            return glm::distance(from, driver.Place());
+        };
+
+        driver.gestures.Drive(kAhead);
+        const float walked = cover(1.5f);
+        driver.gestures.Drive(Vec2(0.0f));
+        driver.LookAt({0.0f, 1.5f, -3.0f});
+        driver.gestures.Drive(kAhead);
+        driver.Wait(1.0f / 6.0f);
+        driver.gestures.Tap(Key::LeftShift);
+        driver.Wait(1.0f / 6.0f);
+        const float sprinted = cover(0.5f);
+        driver.gestures.Drive(Vec2(0.0f));
+        driver.Wait(0.5f);
+
+        const float standing = Player::Instance->Position().y;
+        float highest = standing;
+        driver.gestures.Tap(Key::Space);
+        for (float time = 0.0f; time < 1.5f; time += frameSeconds) {
+            driver.Step();
+            highest = std::max(highest, Player::Instance->Position().y);
+        }
+        EXPECT_NEAR(Player::Instance->Position().y, standing, 0.01f);
+        return Vec3(walked, sprinted, highest - standing);
+    };
+
+    const Vec3 usual = measure(60.0f);
+    EXPECT_THAT(usual, IsNear(Vec3(3.8f, 1.95f, 0.33f), 0.12f));
+    for (const float framesPerSecond : {30.0f, 144.0f}) {
+        const Vec3 ratio = measure(framesPerSecond) / usual;
+        for (int index = 0; index < 3; ++index) EXPECT_NEAR(ratio[index], 1.0f, 0.02f) << framesPerSecond;
+    }
+}
+
+TEST_F(WalkingTest, TheDriverSaysWhereItIsStuck) {
+    Driver& driver = PlayFreeShop(kBeforeTheCounter);
+    EXPECT_THAT([&] { driver.WalkTo({0.0f, -1.4f}, 1.0f); },
+                testing::ThrowsMessage<Stuck>(testing::AllOf(HasSubstr("walking to (0, -1.4)"), HasSubstr("-0.50)"))));
+}
+
+}  // namespace
+}  // namespace quendrel
