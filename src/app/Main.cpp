@@ -15,7 +15,7 @@
 namespace quendrel {
 namespace {
 
-constexpr const char* kFirstScene = "Quendrel";
+constexpr const char* kFirstScene = "MainMenu";
 
 /// Empty for a user who has no home.
 std::filesystem::path UsersPreferencesFile() {

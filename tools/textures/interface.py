@@ -1,4 +1,4 @@
-"""The sprites of the interface. All but `panel` are white, for the game to tint."""
+"""The sprites of the interface. All but `panel` and `dialog` are white, for the game to tint."""
 
 import numpy as np
 from PIL import Image, ImageColor
@@ -49,7 +49,8 @@ def panels():
     save("rounded", inside(edge))
     save("outline", inside(edge) * border)
     brown, amber = (np.array(ImageColor.getrgb(colour)) for colour in ("#17110d", "#7a5b35"))
-    save("panel", inside(edge) * 0.8, brown + (amber - brown) * border[..., None])
+    for name, opacity in (("panel", 0.8), ("dialog", 0.95)):
+        save(name, inside(edge) * opacity, brown + (amber - brown) * border[..., None])
 
 
 def rounds():

@@ -10,14 +10,16 @@ constexpr float kDragThreshold = 8.0f;  // Units.
 
 enum class Audience { Running, All };
 
+/// Who hears is settled first: a button that closes its own panel still shows and sounds its click.
 void Tell(const Ref<SceneObject>& object, void (IPointerListener::*hear)(const UiPointer&), const UiPointer& pointer,
           Audience audience = Audience::Running) {
     if (!object) return;
-    for (const Ref<Component>& component : object->GetAll<Component>()) {
-        auto* listener = dynamic_cast<IPointerListener*>(component.Get());
-        if (listener && (component->IsRunning() || audience == Audience::All)) {
-            Guarded(*component, [&] { (listener->*hear)(pointer); });
-        }
+    std::vector<Ref<Component>> listeners = object->GetAll<Component>();
+    std::erase_if(listeners, [audience](const Ref<Component>& component) {
+        return !component.As<IPointerListener>() || (audience == Audience::Running && !component->IsRunning());
+    });
+    for (const Ref<Component>& listener : listeners) {
+        Guarded(*listener, [&] { std::invoke(hear, *listener.As<IPointerListener>(), pointer); });
     }
 }
 

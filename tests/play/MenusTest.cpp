@@ -1,0 +1,215 @@
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Ui.h"
+#include "shell/menus/OptionsUI.h"
+#include "shell/scenes/Loader.h"
+#include "support/ShopTest.h"
+
+namespace quendrel {
+namespace {
+
+const std::string kRows = "/Menus/Options/Dialog/Body/";
+constexpr const char* kBack = "/Menus/Options/Dialog/Buttons/Back";
+constexpr const char* kYes = "/Menus/Quit/Dialog/Buttons/Yes";
+constexpr const char* kNo = "/Menus/Quit/Dialog/Buttons/No";
+
+class MenusTest : public ShopTest, public testing::WithParamInterface<PlayStyle> {
+protected:
+    MenusTest() { style = GetParam(); }
+
+    /// The screens that are active once every fade has had its time, with a '?' after one that is not all there.
+    std::string Settled() {
+        Run(1.0f);
+        std::string names;
+        for (const Ref<MenuScreen>& screen : FindAll<MenuScreen>()) {
+            const bool works = screen->Object().GetInChildren<UiButton>()->IsInteractable();
+            names += screen->Object().Name() + (works && screen->Get<CanvasGroup>()->Alpha() == 1.0f ? "" : "?");
+        }
+        return names;
+    }
+
+    bool IsPaused() { return Use<Clock>().TimeScale() < 1.0f; }
+    std::string ValueOf(const std::string& row) { return Find<UiText>(kRows + row + "/Value").Text(); }
+
+    void Pick(Driver& driver, const std::string& row, std::string_view option) {
+        driver.Press(kRows + row + "/Dropdown");
+        for (const auto& label : Object(kRows + row + "/Dropdown/List").GetAllInChildren<UiText>()) {
+            if (label->Text() == option) return driver.Press(label->Object().Parent());
+        }
+        FAIL() << row << " does not offer " << option;
+    }
+
+    /// Presses the controls, shown or not, and the pause key, in no order and with hardly a breath between.
+    void Hammer(Driver& driver, Random& random, const std::vector<std::string>& controls) {
+        for (int blows = random.Integer(5, 40); blows > 0; --blows) {
+            if (random.Integer(0, 3) == 0) driver.gestures.Tap(Key::Escape);
+            const Vec2 spot = Use<Ui>().FrameOf(Object(random.Pick(controls))).Centre();
+            const Ref<SceneObject> hit = Use<Ui>().ControlAt(spot);
+            if (hit && hit != &Object(kYes) && !hit->Get<UiDropdown>()) driver.gestures.Tap(spot);
+            Step(random.Integer(0, 9));
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, MenusTest, testing::Values(PlayStyle::Touch, PlayStyle::Desk),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST_P(MenusTest, TheMainMenuLeadsToItsScreensAndBackAndIntoTheShop) {
+    Driver& driver = Play("MainMenu");
+    driver.Press("/Menus/Main/Entries/Options");
+    EXPECT_EQ(Settled(), "Options");
+    driver.Press(kBack);
+    EXPECT_EQ(Settled(), "Main");
+    driver.Press("/Menus/Main/Entries/Quit");
+    EXPECT_EQ(Settled(), "Quit");
+    driver.Press(kNo);
+    EXPECT_EQ(Settled(), "Main");
+
+    driver.Press("/Menus/Main/Entries/Play");
+    ASSERT_TRUE(RunUntil([this] { return Use<Scene>().Name() == "LoadingScene"; }, 1.1f));
+    Step();
+    EXPECT_EQ(Use<Scene>().Name(), "Quendrel");
+    EXPECT_FALSE(Use<Application>().IsQuitting());
+}
+
+TEST_P(MenusTest, NoControlOfTheMainMenuIsDead) {
+    Driver& driver = Play("MainMenu");
+    driver.Press("/Menus/Main/Entries/Wishlist");
+    EXPECT_TRUE(Object("/Menus/Main/Thanks").IsActive());
+
+    for (const std::string notice : {"Privacy", "Support", "Privacy"}) {
+        driver.Press("/Menus/Main/Links/" + notice);
+        driver.Press("/Menus/" + notice + "/Dialog/Buttons/Close");
+        EXPECT_FALSE(Object("/Menus/" + notice).IsActive());
+    }
+
+    driver.Press("/Menus/Main/Entries/Options");
+    EXPECT_FALSE(Object(kRows + "Language/StandingRemark").IsActiveSelf());
+    Pick(driver, "Language", "Deutsch");
+    EXPECT_TRUE(Object(kRows + "Language/StandingRemark").IsActive());
+}
+
+TEST_P(MenusTest, ThePauseScreenLeadsToOptionsBackToTheGameAndOut) {
+    Driver& driver = PlayFreeShop();
+    driver.Pause();
+    driver.Press("/Menus/Pause/Entries/Options");
+    EXPECT_EQ(Settled(), "Options");
+    driver.Press(kBack);
+    EXPECT_EQ(Settled(), "Pause");
+    EXPECT_TRUE(IsPaused());
+    driver.Press("/Menus/Pause/Entries/Play");
+    EXPECT_EQ(Settled(), "");
+    EXPECT_FALSE(IsPaused());
+
+    driver.Pause();
+    driver.Press("/Menus/Pause/Entries/Quit");
+    driver.Press(kYes);
+    Run(0.9f);
+    EXPECT_FALSE(Use<Application>().IsQuitting());
+    Run(0.2f);
+    EXPECT_TRUE(Use<Application>().IsQuitting());
+}
+
+TEST_P(MenusTest, ThePauseKeyClosesOnlyTheScreenOnTop) {
+    Driver& driver = PlayFreeShop();
+    driver.Pause();
+    driver.Press("/Menus/Pause/Entries/Options");
+    driver.gestures.Tap(Key::Escape);
+    driver.Press(kRows + "Mode/Dropdown");
+    driver.gestures.Tap(Key::Escape);
+    EXPECT_EQ(Settled(), "Pause");
+
+    driver.Press("/Menus/Pause/Entries/Options");
+    Pick(driver, "Mode", "Maximised window");
+    EXPECT_EQ(Use<Display>().Mode(), ScreenMode::MaximizedWindow);
+    for (const char* next : {"Pause", ""}) {
+        driver.gestures.Tap(Key::Escape);
+        EXPECT_EQ(Settled(), next);
+    }
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_P(MenusTest, TheNoteGreetsThePlayerOnceAfterTheShift) {
+    Driver& driver = Play("MainMenu");
+    EXPECT_EQ(log.Take(LogLevel::Info, "advert"), 0);
+    Loader::Load(GetEngine().GetServices(), Loader::Scenes::MainMenu, true);
+    EXPECT_EQ(Settled(), "Note");
+    EXPECT_EQ(log.Take(LogLevel::Info, "advert"), 1);
+
+    driver.Press("/Menus/Note/Dialog/Buttons/Exit");
+    driver.Press(kNo);
+    EXPECT_EQ(Settled(), "Note");
+    driver.Press("/Menus/Note/Dialog/Buttons/Menu");
+    EXPECT_EQ(Settled(), "Main");
+
+    Play("MainMenu");
+    EXPECT_EQ(Settled(), "Main");
+}
+
+TEST_P(MenusTest, VolumesAndSensitivitySurviveARestart) {
+    Driver& driver = Play("MainMenu");
+    driver.Press("/Menus/Main/Entries/Options");
+    const auto press = [&driver](const std::string& button, int times) {
+        while (times-- > 0) driver.Press(kRows + button);
+    };
+    press("Volume/More", 11);
+    press("Volume/Less", 2);
+    press("Music/Less", 5);
+    press("Sensitivity/More", 2);
+
+    Restart();
+    Driver& again = PlayFreeShop();
+    again.Pause();
+    again.Press("/Menus/Pause/Entries/Options");
+    EXPECT_EQ(Settled(), "Options");
+    EXPECT_EQ(ValueOf("Volume"), "8");
+    EXPECT_EQ(ValueOf("Music"), "3");
+    EXPECT_EQ(ValueOf("Sensitivity"), "7");
+}
+
+TEST_P(MenusTest, AChosenResolutionChangesTheWindowAndEveryControlStaysOnIt) {
+    options.display.kind = DisplayKind::Offscreen;
+    Use<Renderer>().drawsEveryStep = false;
+    Driver& driver = Play("MainMenu");
+    driver.Press("/Menus/Main/Entries/Options");
+    for (const Int2 size : {Int2(1024, 768), Int2(960, 540)}) {
+        Pick(driver, "Resolution", fmt::format("{}x{}", size.x, size.y));
+        Step();
+        EXPECT_EQ(Use<Renderer>().Screenshot().size, size);
+        for (const auto& visual : Object("/Menus").GetAllInChildren<ButtonVisual>(Search::InactiveToo)) {
+            const UiFrame frame = Use<Ui>().FrameOf(visual->Object());
+            const UiFrame screen = Use<Ui>().ScreenFrame();
+            EXPECT_TRUE(screen.Contains(frame.origin) && screen.Contains(frame.Max())) << visual->Label();
+        }
+    }
+}
+
+TEST_P(MenusTest, HammeringLeavesOneWholeScreenOfTheMainMenu) {
+    Driver& driver = Play("MainMenu");
+    driver.Wait(3.5f);
+    Random random(5);
+    for (int round = 0; round < 20; ++round) {
+        Hammer(driver, random, {"/Menus/Main/Entries/Options", "/Menus/Main/Entries/Quit", kBack, kNo});
+        ASSERT_THAT(Settled(), testing::AnyOf("Main", "Options", "Quit")) << "round " << round;
+    }
+}
+
+TEST_P(MenusTest, HammeringNeverLeavesTheGamePausedWithoutAScreen) {
+    Driver& driver = PlayFreeShop();
+    Random random(5);
+    for (int round = 0; round < 20; ++round) {
+        Hammer(driver, random,
+               {"/Menus/Pause/Entries/Play", "/Menus/Pause/Entries/Options", "/Menus/Pause/Entries/Quit", kBack, kNo});
+        const std::string shown = Settled();
+        ASSERT_THAT(shown, testing::AnyOf("", "Pause", "Options", "Quit")) << "round " << round;
+        ASSERT_EQ(IsPaused(), !shown.empty()) << "round " << round;
+        ASSERT_EQ(Object("/Menus/Background").IsActive(), IsPaused());
+    }
+}
+
+}  // namespace
+}  // namespace quendrel
