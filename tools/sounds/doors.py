@@ -8,6 +8,7 @@ from kit.rooms import ARCADE, CORRIDOR, SHOP
 from kit.signals import curve, mix, noise, phase, seeded, wander
 
 SHUT = 0.93  # Seconds into a swing.
+STAFF_SHUT = 0.75  # That door is quicker.
 WOODEN_HINGE = [(520, 10, 0.8), (890, 14, 1), (1480, 16, 0.8), (2350, 18, 0.45), (3600, 18, 0.2)]
 STEEL_HINGE = [(740, 22, 0.6), (1310, 30, 1), (2190, 34, 0.7), (3270, 30, 0.4), (4900, 30, 0.12)]
 
@@ -57,10 +58,10 @@ def staff_door_open(rng):
 def staff_door_close(rng):
     return CORRIDOR(mix(
         2.0,
-        (0, 0.25, creak(rng, 0.75, [590, 540, 380, 110], STEEL_HINGE)),
-        (0.2, 0.14, draught(rng, 0.75)),
-        (SHUT, 0.6, thump(68, 0.06)),
-        *bounce(lambda: knock(rng, 118, 0.08, 0.5, 30), SHUT, 0.14, 3, 0.35),
+        (0, 0.25, creak(rng, 0.6, [590, 540, 380, 110], STEEL_HINGE)),
+        (0.2, 0.14, draught(rng, 0.55)),
+        (STAFF_SHUT, 0.6, thump(68, 0.06)),
+        *bounce(lambda: knock(rng, 118, 0.08, 0.5, 30), STAFF_SHUT, 0.14, 3, 0.35),
     ))
 
 
