@@ -27,6 +27,9 @@ void HandsTest::AddPlayer(const std::string& changes, const std::string& objects
   children: [{include: shop/controls}, {include: shop/hud}]
 - name: Player
   template: player
+  position: [0, 0.75, 0]
+  PlayerMovement: {_touchJoystick: /Interface/Controls/Stick}
+  children: [{name: PlayerView, CameraLook: {_InputSlideOnImage: /Interface/LookArea}}]
   )" + changes +
         "\n" + objects);
     Run(0.2f);

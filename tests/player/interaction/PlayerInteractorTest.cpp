@@ -35,6 +35,7 @@ protected:
 - {position: [0, 1.5, 0.7], BoxCollider: {size: [2, 2, 0.1], trigger: true}}
 )");
         for (const char* path : {"/Left", "/Right", "/Shy", "/Linked"}) Object(path).Add<Diary>();
+        Interactor().ResetInteractable();
         AimAt(Object("/Left").Position());
         Find<Diary>("/Left").calls = Find<Diary>("/Right").calls = Find<Diary>("/Linked").calls = "";
     }

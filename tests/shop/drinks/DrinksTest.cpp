@@ -37,9 +37,7 @@ protected:
 
     void Pour() { Find<DrinkContainer>("/Urn").Interact(); }
     bool IsPouring() { return Find<ParticleEffect>("/Urn/Stream").IsPlaying(); }
-    bool IsSounding() {
-        return std::ranges::any_of(FindAll<AudioSource>(), [](auto source) { return source->IsPlaying(); });
-    }
+    bool HasSoundOnLoan() { return !FindAll<AudioSource>().empty(); }
 };
 
 TEST_F(DrinksTest, AFillRaisesTheLevelInGameTimeAndSwapsTheCupForTheDrink) {
@@ -63,9 +61,9 @@ TEST_F(DrinksTest, AFillRaisesTheLevelInGameTimeAndSwapsTheCupForTheDrink) {
     EXPECT_THAT(Loose("taro_tea").at(0)->Position(), IsNear(Spot(), 0.02f));
     EXPECT_FALSE(IsPouring());
     EXPECT_EQ(Object("/Urn").Tag(), "Interactable");
-    EXPECT_TRUE(IsSounding());
+    EXPECT_TRUE(HasSoundOnLoan());
     Run(2.05f);
-    EXPECT_FALSE(IsSounding());
+    EXPECT_FALSE(HasSoundOnLoan());
 }
 
 TEST_F(DrinksTest, ACupThatVanishesEndsTheFillWithoutADrink) {
@@ -77,7 +75,7 @@ TEST_F(DrinksTest, ACupThatVanishesEndsTheFillWithoutADrink) {
     EXPECT_FALSE(IsPouring());
     EXPECT_EQ(Object("/Urn").Tag(), "Interactable");
     Run(2.0f);
-    EXPECT_FALSE(IsSounding());
+    EXPECT_FALSE(HasSoundOnLoan());
     Run(1.0f);
     EXPECT_TRUE(Loose("taro_tea").empty());
 }
