@@ -72,8 +72,8 @@ TEST_F(ScriptedEventsTest, RefusedTheLadyLeavesAndFreesTheWayToTheSign) {
     EXPECT_FALSE(IsDoorShut());
 
     EXPECT_EQ(Converse(driver, kRefuse), "Lady");
+    driver.WalkTo({1.4f, 3.8f});
     driver.Select("/EntranceSign");
-    driver.WalkTo({0.8f, 4.2f});
     driver.WaitFor("her to be gone", [&] { return !lady; });
     EXPECT_TRUE(IsDoorShut());
     EXPECT_TRUE(FindAll<Customer>().empty());
