@@ -1,0 +1,114 @@
+#include "engine/core/Random.h"
+#include "engine/data/Schema.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "player/camera/CameraLook.h"
+#include "player/items/EquipableSwitcher.h"
+#include "player/items/InteractablePickup.h"
+#include "player/movement/Player.h"
+#include "support/ShopTest.h"
+
+namespace quendrel {
+namespace {
+
+constexpr int kThrows = 300;
+constexpr float kPlayerRadius = 0.28f;
+constexpr float kDeepestRest = 0.01f;
+
+/// The floor of a room, or of a part of one, by two corners (x, z).
+struct Area {
+    Vec2 from;
+    Vec2 to;
+};
+
+const std::vector<Area> kAreas = {
+    {{-4.0f, -3.2f}, {3.0f, -1.7f}},   // behind the counter
+    {{-4.0f, -1.1f}, {3.0f, 5.0f}},    // in front of it
+    {{-9.1f, -1.3f}, {-4.2f, 1.3f}},   // the corridor
+    {{-11.3f, -1.0f}, {-9.3f, 1.0f}},  // the lift
+    {{3.2f, 0.0f}, {5.2f, 2.0f}},      // the toilet
+};
+
+class ThrowingTest : public ShopTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        frameSeconds = 0.02f;
+        PlayFreeShop();
+        obstacles = FindAll<Collider>();
+        std::erase_if(obstacles, [](const Ref<Collider>& collider) {
+            return collider->IsTrigger() || !collider->IsEnabled() || collider->Get<Body>();
+        });
+    }
+
+    /// Between the two, and often right at one of them.
+    float Towards(float min, float max) {
+        return glm::clamp(random.Range(1.5f * min - 0.5f * max, 1.5f * max - 0.5f * min), min, max);
+    }
+
+    float DepthIn(const Collider& thing, LayerMask layers) const {
+        float depth = 0.0f;
+        for (const Ref<Collider>& obstacle : obstacles) {
+            if (!layers.Contains(obstacle->Object().GetLayer())) continue;
+            if (const auto overlap = Physics::FindPenetration(thing, *obstacle))
+                depth = std::max(depth, overlap->distance);
+        }
+        return depth;
+    }
+
+    LayerMask Mask(const std::string& names) {
+        LayerMask mask;
+        mask.Read(DataNode::Parse(names, "layers"), Reader{GetEngine().GetServices()});
+        return mask;
+    }
+
+    void StandAnywhere() {
+        Player& player = *Player::Instance;
+        do {
+            const Area& area = random.Pick(kAreas);
+            const Vec2 from = area.from + kPlayerRadius;
+            const Vec2 to = area.to - kPlayerRadius;
+            player.Object().SetPosition({Towards(from.x, to.x), 0.75f, Towards(from.y, to.y)});
+        } while (DepthIn(*player.Get<Collider>(), Mask("[Default, Interactable]")) > kDeepestRest);
+        player.GetCameraLook()->SetRotation(
+            FromEuler({Towards(-89.0f, 89.0f) * random.Range(0.5f, 1.0f), random.Range(0.0f, 360.0f), 0.0f}));
+        Step(8);
+    }
+
+    Random random{7};
+    std::vector<Ref<Collider>> obstacles;
+};
+
+TEST_P(ThrowingTest, NothingEndsInsideOrBeyondAWall) {
+    const auto item = Use<AssetLibrary>().Load<EquipableItem>(std::string("items/") + GetParam());
+    const LayerMask walls = Mask("[Default]");
+    for (int attempt = 0; attempt < kThrows; ++attempt) {
+        StandAnywhere();
+        const SceneObject& view = Player::Instance->GetCameraLook()->Object();
+        Vec3 last = view.Position();
+        SCOPED_TRACE(testing::PrintToString(last) + " towards " + testing::PrintToString(view.Forward()));
+        EquipableSwitcher::Instance->TryEquipNewItem(item);
+        EquipableSwitcher::Instance->DropItem();
+        SceneObject& thrown = FindAll<InteractablePickup>().back()->Object();
+        EXPECT_LE(DepthIn(*thrown.Get<Collider>(), walls), kDeepestRest);
+
+        // Its middle never crosses a surface, all the way from the eye to where it rests.
+        for (int frame = 0; frame < 150 && !thrown.Get<Body>()->IsAsleep(); ++frame) {
+            const Vec3 move = thrown.Position() - last;
+            if (Use<Physics>().CastRay(last, move, glm::length(move), walls)) {
+                ADD_FAILURE() << "Through a surface at " << testing::PrintToString(last) << " in frame " << frame;
+                break;
+            }
+            last = thrown.Position();
+            Step();
+        }
+        EXPECT_LE(DepthIn(*thrown.Get<Collider>(), walls), kDeepestRest);
+        thrown.Destroy();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThrowingTest, testing::Values("cup", "lid", "mop"),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace quendrel
