@@ -52,7 +52,7 @@ def plate(name, chinese, english, ground, ink, width=128, height=64):
     with Picture(f"signs/{name}", width, height, ground) as p:
         p.box((3, 3, width - 3, height - 3), ink, radius=3, outline=1.5)
         size = min(height * 0.42, (width - 18) / len(chinese))
-        p.caption(width / 2, height * 0.35, chinese, english, size, ink, min(height * 0.25, width * 1.45 / len(english)))
+        p.caption(width / 2, height / 2 - size * 0.36, chinese, english, size, ink, min(height * 0.25, width * 1.3 / len(english)))
         p.age(0.8)
 
 
@@ -140,6 +140,17 @@ def queue_spot():
         p.age(1.5)
 
 
+def hand_over():
+    """The mat on the counter, with a ring for each cup."""
+    with Picture("signs/hand_over", 256, 112, "#1f332d") as p:
+        p.mottle(0.1, 1)
+        p.box((4, 4, 252, 108), "#a8844c", radius=5, outline=2)
+        for x in (48, 128, 208):
+            p.disc(x, 45, 23, "#a8844c", outline=2.5)
+        p.text(128, 88, "取餐  PICK UP", 21, "#c9a468", weight=0.5)
+        p.age(0.8)
+
+
 def generate():
     plate("open", "营业中", "OPEN", "#1f6a45", CREAM, height=76)
     plate("closed", "已打烊", "CLOSED", RED, CREAM, height=76)
@@ -147,6 +158,7 @@ def generate():
     plate("stock", "进货口", "STOCK", "#c9a227", INK)
     plate("order", "点单", "ORDER", INK, AMBER)
     plate("pick_up", "取餐", "PICK UP", INK, AMBER)
+    plate("coming_soon", "即将上市", "COMING SOON", "#2a211a", "#a8957a", height=128)
     plate("capacity", "限乘二人", "2 PERSONS. COUNT.", "#a9a48f", INK)
     plate("to_let", "旺铺招租", "TO LET", "#d6c85a", RED)
     plate("wash", "请洗手", "WASH YOUR HANDS", "#d9dbd2", "#24506e")
@@ -157,5 +169,5 @@ def generate():
     stall("phones", "手机维修", "REPAIRS", "#23508c", "#e4e8e4")
     stall("photos", "照相馆", "PORTRAITS", "#cfcab8", "#28282c")
     stall("flowers", "花圈寿衣", "FUNERALS", "#1a1a1c", "#d8d8d0")
-    for draw in (menu, neon, shop_name, way_out, toilet, lift, clock, vending, mat, queue_spot):
+    for draw in (menu, neon, shop_name, way_out, toilet, lift, clock, vending, mat, queue_spot, hand_over):
         draw()

@@ -43,15 +43,13 @@ def hand():
 def shadows():
     with Picture("stains/shadow", 32, 32, "#000000") as p:
         p.alpha = np.clip((1 - from_middle(p)) * 1.8, 0, 1) ** 1.5 * 0.65
-    with Picture("stains/corner", 4, 32, "#000000") as p:
-        p.alpha = (p.y / (p.height - 1)) ** 2 * 0.65
     with Picture("stains/halo", 32, 32, "#ffffff") as p:
         p.alpha = np.clip(1 - from_middle(p), 0, 1) ** 2
 
 
 def generate():
     spill("dirt_1", "#6b4420", "#2c190a", pearls=11)
-    spill("dirt_2", "#2f3016", "#14140a", pearls=0)
+    spill("dirt_2", "#4a5220", "#14140a", pearls=0)
     spill("dirt_3", "#54120f", "#220706", pearls=4)
     damp()
     hand()
