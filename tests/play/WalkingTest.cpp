@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "player/camera/CameraLook.h"
+#include "player/items/EquipableSwitcher.h"
 #include "player/movement/Player.h"
 #include "player/movement/PlayerMovement.h"
 #include "player/state/PauseManager.h"
@@ -25,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Both, WalkingStyleTest, testing::Values(PlayStyle::Touc
 
 TEST_P(WalkingStyleTest, FindsItsWayRoundTheFurnitureAndLooksWhereItIsTold) {
     Driver& driver = PlayFreeShop(kBeforeTheCounter);
-    for (const Vec2 place : {Vec2(-2.6f, 3.1f), Vec2(2.5f, 0.0f), Vec2(-3.5f, -0.5f)}) {
+    for (const Vec2 place : {Vec2(-2.6f, 3.1f), Vec2(2.0f, 0.9f), Vec2(-3.5f, -0.5f)}) {
         driver.WalkTo(place);
         EXPECT_THAT(driver.Place(), IsNear(place, 0.3f));
     }
@@ -47,7 +48,7 @@ TEST_P(WalkingStyleTest, WallsAndTheEntranceStopThePlayer) {
     EXPECT_LT(driver.Place().y, 4.75f);
 }
 
-TEST_P(WalkingStyleTest, PauseHoldsThePlayer) {
+TEST_P(WalkingStyleTest, PauseHoldsThePlayerUntilTheGameIsResumed) {
     Driver& driver = PlayFreeShop(kBeforeTheCounter);
     driver.gestures.Drive(kAhead);
     driver.Wait(0.5f);
@@ -56,6 +57,20 @@ TEST_P(WalkingStyleTest, PauseHoldsThePlayer) {
     const Vec2 place = driver.Place();
     driver.Wait(2.0f);
     EXPECT_THAT(driver.Place(), IsNear(place, 0.001f));
+
+    driver.Press("/Menus/Pause/Entries/Play");
+    driver.WalkTo({0.0f, 3.0f});
+}
+
+TEST_P(WalkingStyleTest, OpensDoorsOnItsWayToTakeACupAndDropsIt) {
+    Driver& driver = PlayFreeShop(StartPlace{{-8.0f, 0.0f}, 90.0f});
+    for (const char* thing : {"/StaffDoor", "/CounterFlap", "/CupBox"}) {
+        driver.Use(thing);
+        driver.Wait(1.0f);
+    }
+    EXPECT_TRUE(EquipableSwitcher::Instance->GetIsEquipped());
+    driver.Drop();
+    EXPECT_FALSE(EquipableSwitcher::Instance->GetIsEquipped());
 }
 
 TEST_F(WalkingTest, TwoFingersWalkAndLookAtOnce) {
@@ -108,7 +123,7 @@ TEST_F(WalkingTest, WalksSprintsAndJumpsAlikeAtAnyFrameRate) {
     };
 
     const Vec3 usual = measure(60.0f);
-    EXPECT_THAT(usual, IsNear(Vec3(3.8f, 1.95f, 0.33f), 0.12f));
+    EXPECT_THAT(usual, IsNear(Vec3(2.65f * 1.5f, 3.9f * 0.5f, 0.33f), 0.05f));
     for (const float framesPerSecond : {30.0f, 144.0f}) {
         const Vec3 ratio = measure(framesPerSecond) / usual;
         for (int index = 0; index < 3; ++index) EXPECT_NEAR(ratio[index], 1.0f, 0.02f) << framesPerSecond;
@@ -118,7 +133,7 @@ TEST_F(WalkingTest, WalksSprintsAndJumpsAlikeAtAnyFrameRate) {
 TEST_F(WalkingTest, TheDriverSaysWhereItIsStuck) {
     Driver& driver = PlayFreeShop(kBeforeTheCounter);
     EXPECT_THAT([&] { driver.WalkTo({0.0f, -1.4f}, 1.0f); },
-                testing::ThrowsMessage<Stuck>(testing::AllOf(HasSubstr("walking to (0, -1.4)"), HasSubstr("-0.50)"))));
+                testing::ThrowsMessage<Stuck>(testing::AllOf(HasSubstr("walking to (0, -1.4) (there is no way)"), HasSubstr("-0.50)"))));
 }
 
 }  // namespace

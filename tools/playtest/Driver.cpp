@@ -113,9 +113,12 @@ void Driver::Approach(Thing thing, float seconds) {
 void Driver::Walk(const std::string& doing, float seconds, const std::function<std::vector<Vec2>()>& plan) {
     std::vector<Vec2> route;
     double nextPlan = 0.0;
-    Persist(doing, seconds, [&] {
+    std::string report;
+    Persist(report, seconds, [&] {
         if (const double now = _engine.Use<Clock>().UnscaledNow(); now >= nextPlan) {
+            report = doing;
             route = plan();
+            if (route.empty()) report += " (there is no way)";
             nextPlan = now + kPlanSeconds;
         }
         return Follow(route);

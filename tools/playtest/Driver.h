@@ -67,7 +67,7 @@ public:
 private:
     using Goal = std::function<bool(Vec2)>;
 
-    /// Calls `attempt` before each frame, until it answers true.
+    /// Calls `attempt` before each frame, until it answers true. `doing` is read only when it gives up.
     void Persist(const std::string& doing, float seconds, const std::function<bool()>& attempt);
     [[noreturn]] void GiveUp(const std::string& doing) const;
     void Operate(const std::string& doing, bool (Gestures::*gesture)() const);
