@@ -22,7 +22,7 @@ void Player::Describe(Schema<Player>& schema) {
     schema.Field("_playerMovement", &Self::_playerMovement).Required();
     schema.Field("_playerGroundChecker", &Self::_playerGroundChecker).Required();
     schema.Field("_playerCeilingChecker", &Self::_playerCeilingChecker).Required();
-    schema.Field("_playerInteractor", &Self::_playerInteractor);
+    schema.Field("_playerInteractor", &Self::_playerInteractor).Required();
     schema.Field("_playerGameplayTags", &Self::_playerGameplayTags).Required();
     schema.Field("_playerFoot", &Self::_playerFoot).Required();
     schema.Field("_mainCameraAnimator", &Self::_mainCameraAnimator).Required();
