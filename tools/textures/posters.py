@@ -11,7 +11,7 @@ def advert(drink, chinese, english):
         p.disc(64, 74, 52, CREAM, opacity=0.25)
         cup(p, 64, 40, 84, drink.colour)
         p.disc(104, 28, 18, AMBER)
-        p.text(104, 28, f"¥{drink.price}", 20, INK, weight=0.5)
+        p.text(104, 28, f"${drink.price}", 20, INK, weight=0.5)
         p.caption(64, 142, chinese, english, 22, CREAM, 12)
         p.box((0, 0, WIDTH, HEIGHT), CREAM, outline=3)
         p.age()
