@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     using namespace quendrel;
     Request request;
     EngineOptions options;
-    options.display = {.kind = DisplayKind::Offscreen, .size = {960, 540}, .vsync = false};
+    options.display = {.kind = DisplayKind::Offscreen, .vsync = false};
     options.language = "en";
 
     CLI::App app("Takes pictures of scenes or templates, and saves them side by side in one PNG file.");
