@@ -31,7 +31,7 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
-/// Where the picture goes. Screen points are pixels from the top left corner.
+/// Where the picture goes.
 class Display {
 public:
     /// Throws a `std::runtime_error` when a window is asked for and cannot be had.

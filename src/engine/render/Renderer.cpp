@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <malloc.h>
+
 #include "engine/core/Clock.h"
 #include "engine/data/DataFiles.h"
 #include "engine/render/GameWindow.h"
@@ -9,10 +11,34 @@
 #include "engine/render/gl/WorldPass.h"
 
 namespace quendrel {
+namespace {
+
+/// A software renderer takes and frees megabytes for every frame. If they go back to the system in between,
+/// faulting them in again makes the odd frame several times as long.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+#endif
+}
+
+}  // namespace
 
 struct Renderer::Passes {
     explicit Passes(const DataFiles& files)
         : world(files, uploads, samplers), retro(files, samplers), interface(files, uploads, samplers) {}
+
+    /// A software renderer compiles a shader when it first draws with it: better now than in mid-game.
+    void WarmUp(Int2 displaySize) {
+        retro.Begin(displaySize, plainProfile);
+        world.WarmUp();
+        retro.End(plainProfile, 0.0f, 0.0);
+        const Texture texture(Bitmap({4, 4}, Pixel(0)));
+        quads.Add({{0, 0}, {1, 1}}, {});
+        quads.Add({{0, 0}, {1, 1}}, {}, &texture);
+        interface.Draw(quads, displaySize);
+    }
 
     const PostProcessProfile plainProfile{};
     Samplers samplers;
@@ -26,9 +52,9 @@ struct Renderer::Passes {
 Renderer::Renderer(Services& services) : _services(services) {
     const Display& display = services.Use<Display>();
     if (!display.Window()) return;
+    KeepFreedMemory();
     _passes = std::make_unique<Passes>(services.Use<DataFiles>());
-    _passes->retro.Begin(display.Size(), _passes->plainProfile);
-    _passes->world.WarmUp();
+    _passes->WarmUp(display.Size());
 }
 
 Renderer::~Renderer() = default;

@@ -42,7 +42,7 @@ public:
 
     void Draw(std::span<const SurfaceDraw> draws, const Mat4& worldToClip, const PostProcessProfile& profile);
 
-    /// A software renderer compiles a shader when it first draws with it. This has it do so now, not in mid-game.
+    /// Draws something in every way that it can.
     void WarmUp();
 
 private:
