@@ -127,7 +127,7 @@ TEST_P(MenusTest, ThePauseKeyClosesOnlyTheScreenOnTop) {
     Pick(driver, "Mode", "Maximised window");
     EXPECT_EQ(Use<Display>().Mode(), ScreenMode::MaximizedWindow);
     for (const char* next : {"Pause", ""}) {
-        driver.gestures.Tap(Key::Escape);
+        driver.Pause();
         EXPECT_EQ(Settled(), next);
     }
     EXPECT_FALSE(IsPaused());

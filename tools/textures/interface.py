@@ -69,7 +69,7 @@ def icons():
 
 def fade():
     """Solid at the left, gone at the right."""
-    across = np.linspace(1, 0, 256)
+    across = np.linspace(1.3, 0, 256).clip(0, 1)
     save("fade", np.tile(across * across * (3 - 2 * across), (4, 1)))
 
 

@@ -37,6 +37,7 @@ std::vector<Resolution> Display::Resolutions() const {
     for (const Int2 size : kUsualSizes) {
         if (size.x <= desktop.width && size.y <= desktop.height) offer({size.x, size.y, desktop.refreshRate});
     }
+    offer(CurrentResolution());
     return offered;
 }
 

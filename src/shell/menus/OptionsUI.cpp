@@ -90,10 +90,10 @@ void OptionsUI::BindStep(Ref<UiButton> button, void (*step)()) {
 }
 
 void OptionsUI::UpdateVisual() {
-    _soundEffectVolumeText->SetText(std::to_string(SoundManager::Instance->GetVolume()));
-    _mouseSensitivityText->SetText(std::to_string(InputManager::Instance->GetSensitivity()));
+    _soundEffectVolumeText->SetText(fmt::format("{}", SoundManager::Instance->GetVolume()));
+    _mouseSensitivityText->SetText(fmt::format("{}", InputManager::Instance->GetSensitivity()));
     if (HasMusicRow() && MusicManager::Instance) {
-        _musicVolumeText->SetText(std::to_string(MusicManager::Instance->GetVolume()));
+        _musicVolumeText->SetText(fmt::format("{}", MusicManager::Instance->GetVolume()));
     }
 }
 

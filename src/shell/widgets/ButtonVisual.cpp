@@ -58,12 +58,15 @@ void ButtonVisual::ButtonClick() {
     if (_text) _text->Tint = _defaultTextColor;
     if (_image) _image->Tint = _imageColor;
     OnAnyUIClicked.Raise(*this);
-    if (!_button->IsInteractable()) RevertButtonVisual();
+    if (_button->IsInteractable()) return;
+    ButtonUnhover();
+    _isButtonVisualInteractable = false;
 }
 
 void ButtonVisual::RevertButtonVisual() {
     ButtonUnhover();
     _isButtonVisualInteractable = false;
+    _trackingIsExpanded = false;  // Or a list that was left open would wake its dropdown in the middle of a fade.
 }
 
 void ButtonVisual::CheckIfPointerOverChildTextLabelAndHoverIfTrue() {
