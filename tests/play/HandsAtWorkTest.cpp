@@ -1,3 +1,5 @@
+#include "engine/data/Schema.h"
+#include "engine/physics/Sensor.h"
 #include "engine/render/Camera.h"
 #include "player/items/EquipableSwitcher.h"
 #include "player/items/InteractablePickup.h"
@@ -115,6 +117,23 @@ TEST_P(HandsAtWorkTest, AKnockedTeaSpillsAndTheContainerWorksOn) {
         PutOn("/TrashCan");
     }
     MakeOpenTea("/TaroTeaContainer", "items/taro_tea");
+}
+
+TEST_P(HandsAtWorkTest, AClutteredCupAreaCanBeCleared) {
+    const Sensor& spot = Find<Sensor>("/TaroTeaContainer/CupArea/Spot");
+    for (const char* junk : {"lid", "lid", "milk_tea_sealed", "cup", "cup", "matcha_tea", "lid"}) {
+        const auto item = Use<AssetLibrary>().Load<EquipableItem>(std::string("items/") + junk);
+        EquipableSwitcher::Instance->TryEquipNewItem(item);
+        EquipableSwitcher::Instance->PlaceItem(spot.Object(), false);
+        driver->Wait(0.5f);
+    }
+    driver->Wait(3.0f);
+    ASSERT_FALSE(spot.Detections().empty());
+    while (!spot.Detections().empty()) {
+        driver->Use(spot.Detections().back());
+        driver->Wait(0.3f);
+        PutOn("/TrashCan");
+    }
 }
 
 TEST_P(HandsAtWorkTest, TheRecipeScreenIsVisitedAndLeftWithTheCupStillInHand) {

@@ -34,7 +34,7 @@ protected:
     void PressKey(char key);
 
     /// What the HUD says; empty for what it is not showing.
-    std::string Prompt() { return ShownText("/Hud/Prompt"); }
+    std::string Prompt() { return ShownText("/Hud/Prompt/Text"); }
     std::string ControlHint() { return ShownText("/Hud/ControlHints/Use/Text"); }
     std::string Hint() { return ShownText("/Hud/Hint/Text"); }
 
