@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kThrows = 200;
 constexpr float kPlayerRadius = 0.28f;
+constexpr float kHalfHeight = 0.75f;
 constexpr float kDeepestRest = 0.015f;
 
 /// The floor of a room, or of a part of one, by two corners (x, z).
@@ -68,12 +69,16 @@ protected:
             const Area& area = random.Pick(kAreas);
             const Vec2 from = area.from + kPlayerRadius;
             const Vec2 to = area.to - kPlayerRadius;
-            player.Object().SetPosition({Towards(from.x, to.x), 0.75f, Towards(from.y, to.y)});
+            player.Object().SetPosition({Towards(from.x, to.x), kHalfHeight, Towards(from.y, to.y)});
         } while (DepthIn(*player.Get<Collider>(), Mask("[Default, Interactable]")) > kDeepestRest);
         for (const bool isOn : {false, true}) player.Get<Collider>()->SetEnabled(isOn);  // Ends its old contacts.
         player.GetCameraLook()->SetRotation(
             FromEuler({Towards(-89.0f, 89.0f) * random.Range(0.5f, 1.0f), random.Range(0.0f, 360.0f), 0.0f}));
         Step(8);
+        const auto hasEyeArrived = [&] {
+            return glm::distance(player.GetCameraLook()->Position(), player.Position() + kUp * kHalfHeight) < 0.002f;
+        };
+        ASSERT_TRUE(RunUntil(hasEyeArrived));
     }
 
     Random random{7};
