@@ -29,6 +29,9 @@ struct Bitmap {
     /// Throws a `std::runtime_error` when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
+    /// Half as wide and high, down to one pixel.
+    Bitmap Halved() const;
+
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
 

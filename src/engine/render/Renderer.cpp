@@ -34,9 +34,11 @@ struct Renderer::Passes {
         retro.Begin(displaySize, plainProfile);
         world.WarmUp();
         retro.End(plainProfile, 0.0f, 0.0);
-        const Texture texture(Bitmap({4, 4}, Pixel(0)));
-        quads.Add({{0, 0}, {1, 1}}, {});
-        quads.Add({{0, 0}, {1, 1}}, {}, &texture);
+        const Texture powerOfTwo(Bitmap({4, 4}, Pixel(0)));
+        const Texture otherSize(Bitmap({3, 3}, Pixel(0)));
+        for (const Texture* texture : std::array<const Texture*, 3>{nullptr, &powerOfTwo, &otherSize}) {
+            quads.Add({{0, 0}, {1, 1}}, {}, texture);
+        }
         interface.Draw(quads, displaySize);
     }
 

@@ -45,7 +45,7 @@ void InterfacePass::Draw(const QuadBatch& batch, Int2 displaySize) {
         const ShaderProgram& program = run.texture ? _textured : _plain;
         program.Use();
         program.Set("displaySize", Vec2(displaySize));
-        if (run.texture) _uploads.Bind(run.texture);
+        if (run.texture) _uploads.BindFullSize(*run.texture);
         SetClip(run.clip, displaySize);
         const auto count = static_cast<std::size_t>(run.count);
         Uploads::DrawFaces(std::exchange(first, first + count), count);

@@ -15,6 +15,12 @@ void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(MeshVertex), BufferOffset(offset));
 }
 
+// Halving here is several times quicker than asking a software renderer to.
+void SendWithSmallerLevels(const Bitmap& bitmap, int level = 0) {
+    SendBitmap(bitmap, level);
+    if (bitmap.pixels.size() > 1) SendWithSmallerLevels(bitmap.Halved(), level + 1);
+}
+
 template <class Copy, class Original>
 bool Renew(Copy& copy, const Original& original) {
     if (copy.original && copy.version == original.Version()) return false;
@@ -25,24 +31,28 @@ bool Renew(Copy& copy, const Original& original) {
 
 }  // namespace
 
-void SendBitmap(const Bitmap& bitmap) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+void SendBitmap(const Bitmap& bitmap, int level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
 }
 
 Uploads::Uploads() {
     glBindTexture(GL_TEXTURE_2D, _white);
-    SendBitmap(Bitmap(kWhiteSize, Pixel(255)));
-    glGenerateMipmap(GL_TEXTURE_2D);
+    SendWithSmallerLevels(Bitmap(kWhiteSize, Pixel(255)));
 }
 
 void Uploads::Bind(const Texture* texture) {
     if (!texture) return glBindTexture(GL_TEXTURE_2D, _white);
+    if (texture->IsPainted()) return BindFullSize(*texture);
     TextureCopy& copy = _textures[texture];
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (!Renew(copy, *texture)) return;
-    SendBitmap(texture->Pixels());
-    if (!texture->IsPainted()) glGenerateMipmap(GL_TEXTURE_2D);
+    if (Renew(copy, *texture)) SendWithSmallerLevels(texture->Pixels());
+}
+
+void Uploads::BindFullSize(const Texture& texture) {
+    TextureCopy& copy = _fullSizeTextures[&texture];
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (Renew(copy, texture)) SendBitmap(texture.Pixels());
 }
 
 void Uploads::Bind(const Mesh& mesh) {
@@ -89,6 +99,7 @@ void Uploads::DrawFaces(std::size_t first, std::size_t count) {
 void Uploads::DropUnused() {
     const auto isOrphan = [](const auto& entry) { return !entry.second.original; };
     std::erase_if(_textures, isOrphan);
+    std::erase_if(_fullSizeTextures, isOrphan);
     std::erase_if(_meshes, isOrphan);
 }
 

@@ -17,6 +17,9 @@ public:
     /// To the active unit; null is plain white.
     void Bind(const Texture* texture);
 
+    /// For the interface, which has no use for smaller levels.
+    void BindFullSize(const Texture& texture);
+
     /// Its faces are numbered through its surfaces in order.
     void Bind(const Mesh& mesh);
 
@@ -44,6 +47,7 @@ private:
     };
 
     std::unordered_map<const Texture*, TextureCopy> _textures;
+    std::unordered_map<const Texture*, TextureCopy> _fullSizeTextures;
     std::unordered_map<const Mesh*, MeshCopy> _meshes;
     GlTexture _white;
     GlBuffer _indices;
@@ -51,6 +55,6 @@ private:
 };
 
 /// Gives the bound texture its pixels.
-void SendBitmap(const Bitmap& bitmap);
+void SendBitmap(const Bitmap& bitmap, int level = 0);
 
 }  // namespace quendrel
