@@ -1,3 +1,5 @@
+precision highp int;
+
 uniform sampler2D picture;
 uniform float steps;
 uniform float grain;
@@ -15,8 +17,9 @@ float Dither2x2(vec2 cell) { return fract(cell.x * 0.5 + cell.y * cell.y * 0.75)
 float Dither4x4(vec2 cell) { return Dither2x2(cell) + Dither2x2(floor(cell * 0.5)) * 0.25 + 1.0 / 32.0; }
 
 float Noise(vec2 cell) {
-    vec2 spun = fract((cell + grainSeed * vec2(37.0, 17.0)) * vec2(0.1371, 0.3713));
-    return fract((spun.x + 3.1) * (spun.y + 7.3) * 91.7) - 0.5;
+    uint bits = uint(int(cell.x + cell.y * 4099.0)) * 0x9e3779b1u + uint(grainSeed) * 0x632be5abu;
+    bits = (bits ^ (bits >> 15)) * 0x2c1b3c6du;
+    return float(int(bits >> 24)) / 255.0 - 0.5;
 }
 
 void main() {

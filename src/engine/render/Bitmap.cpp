@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <array>
 #include <cstring>
 
 #include "engine/data/DataError.h"
@@ -13,6 +14,14 @@ namespace {
 
 constexpr int kLargestSide = 2048;
 constexpr int kChannels = 4;
+
+/// Weighted by alpha, so that the colour of what cannot be seen does not seep into the edges.
+Pixel Mean(const std::array<Pixel, 4>& pixels) {
+    glm::uvec4 sum(0);
+    for (const Pixel& pixel : pixels) sum += glm::uvec4(pixel.r * pixel.a, pixel.g * pixel.a, pixel.b * pixel.a, pixel.a);
+    if (sum.a == 0) return pixels[0];
+    return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / pixels.size()};
+}
 
 }  // namespace
 
@@ -34,17 +43,14 @@ Bitmap Bitmap::FromPng(const DataFile& file) {
     return bitmap;
 }
 
-// Weighted by alpha, so that the colour of what cannot be seen does not seep into the edges.
 Bitmap Bitmap::Halved() const {
     Bitmap half(glm::max(size / 2, 1), Pixel(0));
+    const Int2 next = glm::min(size - 1, 1);
     for (int y = 0; y < half.size.y; ++y) {
-        for (int x = 0; x < half.size.x; ++x) {
-            Vec4 sum(0.0f);
-            for (const Int2 offset : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)}) {
-                const Vec4 pixel = At(std::min(2 * x + offset.x, size.x - 1), std::min(2 * y + offset.y, size.y - 1));
-                sum += Vec4(Vec3(pixel), 1.0f) * (pixel.a + 0.01f);
-            }
-            half.At(x, y) = Vec4(Vec3(sum) / sum.a, sum.a / 4.0f) + 0.5f;
+        const Pixel* upper = &At(0, 2 * y);
+        const Pixel* lower = &At(0, 2 * y + next.y);
+        for (int x = 0; x < half.size.x; ++x, upper += 2, lower += 2) {
+            half.At(x, y) = Mean({upper[0], upper[next.x], lower[0], lower[next.x]});
         }
     }
     return half;
