@@ -22,7 +22,8 @@ uniform float glowLevel;
 uniform float lightRange;
 
 vec3 Lit(vec3 facing) {
-    vec3 light = sqrt(max((probe * vec4(facing, 1.0)).rgb, 0.0));
+    // The probe falls below nothing on the side that is turned away, where some light still arrives.
+    vec3 light = sqrt(max((probe * vec4(facing, 1.0)).rgb, probe[3].rgb * 0.35));
     return color.rgb * tint.rgb * mix(min(light, lightRange), vec3(1.0), glow * glowLevel);
 }
 #endif

@@ -18,7 +18,8 @@ constexpr int kChannels = 4;
 /// Weighted by alpha, so that the colour of what cannot be seen does not seep into the edges.
 Pixel Mean(const std::array<Pixel, 4>& pixels) {
     glm::uvec4 sum(0);
-    for (const Pixel& pixel : pixels) sum += glm::uvec4(pixel.r * pixel.a, pixel.g * pixel.a, pixel.b * pixel.a, pixel.a);
+    for (const Pixel& pixel : pixels)
+        sum += glm::uvec4(pixel.r * pixel.a, pixel.g * pixel.a, pixel.b * pixel.a, pixel.a);
     if (sum.a == 0) return pixels[0];
     return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / pixels.size()};
 }
@@ -49,8 +50,8 @@ Bitmap Bitmap::Halved() const {
     for (int y = 0; y < half.size.y; ++y) {
         const Pixel* upper = &At(0, 2 * y);
         const Pixel* lower = &At(0, 2 * y + next.y);
-        for (int x = 0; x < half.size.x; ++x, upper += 2, lower += 2) {
-            half.At(x, y) = Mean({upper[0], upper[next.x], lower[0], lower[next.x]});
+        for (int x = 0; x < half.size.x; ++x) {
+            half.At(x, y) = Mean({upper[2 * x], upper[2 * x + next.x], lower[2 * x], lower[2 * x + next.x]});
         }
     }
     return half;

@@ -31,12 +31,14 @@ GameWindow::GameWindow(const DisplayOptions& options) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (wantsOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, wantsOffscreen ? "1" : "0");
+    const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!isDriverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) fail("there is no display");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
 
-    // With no display SDL falls back on a driver that shows nothing, where a player would wait for ever.
+    // SDL may fall back on a driver that shows nothing, where a player would wait for ever.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     _isOffscreen = driver == kOffscreenDriver;
-    if ((_isOffscreen || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) fail("there is no display");
+    if ((_isOffscreen || driver == "dummy") && !isDriverChosen) fail("the display does not answer");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

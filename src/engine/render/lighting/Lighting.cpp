@@ -5,9 +5,9 @@
 namespace quendrel {
 namespace {
 
-// The straight line that comes nearest to the clamped cosine, and never goes far below 0.
-constexpr float kMeanFacing = 0.38f;
-constexpr float kFacingSlope = 0.45f;
+// The straight line that comes nearest to the clamped cosine.
+constexpr float kMeanFacing = 0.28f;
+constexpr float kFacingSlope = 0.5f;
 constexpr float kNarrowestGround = 0.25f;
 
 Vec3 Linear(const Color& color) { return ToVec3(color) * ToVec3(color); }
