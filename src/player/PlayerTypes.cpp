@@ -29,6 +29,17 @@
 #include "player/items/PickupSpawner.h"
 #include "player/items/RunOverPickup.h"
 #include "player/items/WeaponHand.h"
+#include "player/motion/AdditiveForceMotion.h"
+#include "player/motion/BobMotion.h"
+#include "player/motion/FallMotion.h"
+#include "player/motion/GeneralMotionData.h"
+#include "player/motion/JumpMotion.h"
+#include "player/motion/LandMotion.h"
+#include "player/motion/LookMotion.h"
+#include "player/motion/MotionDataHandler.h"
+#include "player/motion/MotionMixer.h"
+#include "player/motion/MotionProfile.h"
+#include "player/motion/NoiseMotion.h"
 #include "player/movement/Player.h"
 #include "player/movement/PlayerCeilingChecker.h"
 #include "player/movement/PlayerGameplayTags.h"
@@ -41,6 +52,21 @@
 namespace quendrel {
 
 void RegisterPlayerTypes(Registry& registry) {
+    // Motion
+    registry.Add<AdditiveForceMotion>();
+    registry.Add<BasicBobMotionData>();
+    registry.Add<BobMotion>();
+    registry.Add<FallMotion>();
+    registry.Add<GeneralMotionData>();
+    registry.Add<JumpMotion>();
+    registry.Add<LandMotion>();
+    registry.Add<LookMotion>();
+    registry.Add<MotionDataHandler>();
+    registry.Add<MotionMixer>();
+    registry.Add<MotionProfile>();
+    registry.Add<NoiseMotion>();
+    registry.Add<NoiseMotionData>();
+
     // Input
     registry.Add<InputManager>();
 

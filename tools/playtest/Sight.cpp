@@ -7,10 +7,11 @@ namespace quendrel {
 namespace {
 
 /// In half sizes from the middle of a shape.
-const std::vector<Vec3> kOffsets{{0, 0, 0}, {0, 0.7, 0}, {0.7, 0, 0}, {-0.7, 0, 0}, {0, 0, 0.7}, {0, 0, -0.7}, {0, -0.7, 0}};
+const std::vector<Vec3> kOffsets{{0, 0, 0},   {0, 0.7, 0},  {0.7, 0, 0}, {-0.7, 0, 0},
+                                 {0, 0, 0.7}, {0, 0, -0.7}, {0, -0.7, 0}};
 
 LayerMask OpaqueLayers(Services& services) {
-    static const DataNode kNames = DataNode::Parse("[Default, Interactable, Item, Money, Character]", __FILE__);
+    static const DataNode kNames = DataNode::Parse("[Default, Interactable, Item, Money, Stain, Character]", __FILE__);
     LayerMask mask;
     for (const DataNode& name : kNames.Items()) mask = mask | LayerMask::Of(services.Use<Layers>().Named(name));
     return mask;
@@ -22,7 +23,8 @@ Sight::Sight(const SceneObject& thing) : _thing(thing), _opaque(OpaqueLayers(thi
     for (const auto& collider : thing.GetAllInChildren<Collider>()) {
         if (!collider->IsRunning() || collider->IsTrigger()) continue;
         for (const Shape& shape : collider->Shapes()) {
-            for (const Vec3& offset : kOffsets) _spots.push_back(shape.center + shape.rotation * (shape.halfSize * offset));
+            for (const Vec3& offset : kOffsets)
+                _spots.push_back(shape.center + shape.rotation * (shape.halfSize * offset));
         }
     }
     if (_spots.empty()) _spots.push_back(thing.Position());
@@ -38,6 +40,8 @@ std::optional<Vec3> Sight::SpotFrom(const Vec3& eye, float reach) const {
     return std::nullopt;
 }
 
-bool Sight::Includes(const SceneObject* object) const { return object && (object == &_thing || Includes(object->Parent())); }
+bool Sight::Includes(const SceneObject* object) const {
+    return object && (object == &_thing || Includes(object->Parent()));
+}
 
 }  // namespace quendrel

@@ -41,6 +41,11 @@ std::string InteractReceiver::GetControlPromptString() const {
     return _useLocalizedControlPromptString ? _localizedControlPromptString.Resolve() : _controlPromptString;
 }
 
+void InteractReceiver::SetControlPromptString(std::string controlHint) {
+    _controlPromptString = std::move(controlHint);
+    _useLocalizedControlPromptString = false;  // Or a door's first hint would hide all its later ones.
+}
+
 void InteractReceiver::Forward(void (IInteractable::*request)()) const {
     if (!IsEnabled()) return;
     const auto send = [request](const SceneObject& object) {

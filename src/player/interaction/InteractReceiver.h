@@ -29,7 +29,7 @@ public:
 
     /// Empty while the receiver has no control hint of its own, even when the alternate one is on.
     std::string GetControlPromptString() const;
-    void SetControlPromptString(std::string controlHint) { _controlPromptString = std::move(controlHint); }
+    void SetControlPromptString(std::string controlHint);
     void SetUseAltControlPrompt(bool value) { _useAltControlPrompt = value; }
     void SetAltControlPromptString(std::string prompt) { _altControlPrompt = std::move(prompt); }
 

@@ -1,6 +1,5 @@
-#include "player/camera/CameraLook.h"
-
 #include "engine/animation/Animator.h"
+#include "player/camera/CameraLook.h"
 #include "player/camera/CameraRootAnimations.h"
 #include "player/camera/CameraTiltEffect.h"
 #include "support/PlayerTest.h"
@@ -73,10 +72,10 @@ TEST_F(CameraLookTest, LeansIntoASideStepAndComesUprightAgain) {
     const SceneObject& tilted = Look().Object().GetInChildren<CameraTiltEffect>()->Object();
     Hold(Key{'d'});
     Run(1.5f);
-    EXPECT_GT(tilted.Up().x, 0.004f);
+    EXPECT_GT((tilted.LocalRotation() * kUp).x, 0.004f);
     Hold(Key{'d'}, false);
     Run(3.0f);
-    EXPECT_NEAR(tilted.Up().x, 0.0f, 0.0002f);
+    EXPECT_NEAR((tilted.LocalRotation() * kUp).x, 0.0f, 0.0002f);
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "engine/data/AssetLibrary.h"
+#include "player/interaction/InteractReceiver.h"
+#include "player/items/EquipableItem.h"
+#include "player/items/EquipableSwitcher.h"
+#include "player/movement/Player.h"
+#include "player/movement/PlayerMovement.h"
+#include "shop/tasks/TaskManager.h"
+#include "shop/world/CounterDoor.h"
+#include "shop/world/InteractableDirt.h"
+#include "support/ShopTest.h"
+
+namespace quendrel {
+namespace {
+
+using DoorState = SwingDoor::DoorState;
+using StoreState = StoreManager::StoreState;
+
+class FixturesTest : public ShopTest {
+protected:
+    Asset<TaskSO> GiveTask(const std::string& name) {
+        const auto task = Use<AssetLibrary>().Load<TaskSO>("Tasks/" + name);
+        TaskManager::Instance->AddTask(task);
+        return task;
+    }
+
+    void Hold(const std::string& item) {
+        EquipableSwitcher::Instance->TryEquipNewItem(Use<AssetLibrary>().Load<EquipableItem>("items/" + item));
+    }
+
+    static void Swing(Driver& driver, const char* leaf) {
+        driver.Use(leaf);
+        driver.Wait(1.2f);
+    }
+
+    bool IsSelectable(std::string_view path) { return Object(path).Tag() == kInteractableTag; }
+};
+
+TEST_F(FixturesTest, TheStaffDoorSwingsAwayFromEitherSide) {
+    Driver& driver = PlayFreeShop(StartPlace{{-5.6f, 0.2f}, 90.0f});
+    Swing(driver, "/StaffDoor/BackPivot/Leaf");
+    EXPECT_GT(Object("/StaffDoor/BackPivot/Leaf").Position().x, -3.7f);
+
+    driver.WalkTo({-2.4f, 0.4f});
+    Swing(driver, "/StaffDoor/BackPivot/Leaf");
+    EXPECT_THAT(Object("/StaffDoor/BackPivot/Leaf").Position(), IsNear(Vec3(-4.1f, 0, 0), 0.01f));
+    Swing(driver, "/StaffDoor/BackPivot/Leaf");
+    EXPECT_LT(Object("/StaffDoor/BackPivot/Leaf").Position().x, -4.5f);
+}
+
+TEST_F(FixturesTest, WorkStartsOnlyWhenTheFlapIsShutFromBehind) {
+    constexpr const char* kFlap = "/CounterFlap/Leaf";
+    Driver& driver = PlayFreeShop(StartPlace{{-3.2f, -0.4f}, 180.0f});
+    const auto task = GiveTask("go_to_counter");
+    StoreManager::Instance->SetStoreState(StoreState::PreparingToOpen);
+
+    Swing(driver, kFlap);
+    Swing(driver, kFlap);
+    EXPECT_EQ(Find<CounterDoor>(kFlap).GetDoorState(), DoorState::Closed);
+
+    Swing(driver, kFlap);
+    driver.WalkTo({-3.2f, -1.4f});
+    Swing(driver, kFlap);
+    driver.Wait(1.0f);
+    EXPECT_EQ(Find<CounterDoor>(kFlap).GetDoorState(), DoorState::Opened) << "It must not close on the player";
+    EXPECT_TRUE(TaskManager::Instance->FindTask(task));
+
+    driver.WalkTo({-2.8f, -2.4f});
+    Swing(driver, kFlap);
+    EXPECT_FALSE(TaskManager::Instance->FindTask(task));
+    EXPECT_EQ(StoreManager::Instance->GetStoreState(), StoreState::Open);
+    EXPECT_FALSE(IsSelectable(kFlap));
+
+    StoreManager::Instance->SetStoreState(StoreState::PreparingToClose);
+    Swing(driver, kFlap);
+    EXPECT_EQ(Find<CounterDoor>(kFlap).GetDoorState(), DoorState::Opened);
+}
+
+TEST_F(FixturesTest, TheToiletRestsAfterEachUse) {
+    Driver& driver = PlayFreeShop(StartPlace{{1.8f, 1.0f}, 90.0f});
+    Swing(driver, "/ToiletDoor/Leaf");
+    driver.Use("/ToiletLid");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(IsSelectable("/ToiletLid"));
+    driver.Wait(0.5f);
+    EXPECT_TRUE(IsSelectable("/ToiletLid"));
+    EXPECT_EQ(Find<InteractReceiver>("/ToiletLid").GetControlPromptString(), "Close");
+    EXPECT_GT(Object("/ToiletLid/Lid").Forward().y, 0.99f);
+
+    driver.Use("/FlushHandle");
+    driver.Wait(4.7f);
+    EXPECT_FALSE(IsSelectable("/FlushHandle"));
+    driver.Wait(0.5f);
+    EXPECT_TRUE(IsSelectable("/FlushHandle"));
+}
+
+TEST_F(FixturesTest, TheCorridorHasALightSwitchAndAHatch) {
+    Driver& driver = PlayFreeShop(StartPlace{{-5.4f, 0.0f}, 90.0f});
+    for (const bool isLit : {false, true}) {
+        driver.Use("/LightSwitch");
+        driver.Wait(0.1f);
+        EXPECT_EQ(Object("/Corridor/Lights").IsActive(), isLit);
+    }
+    driver.WalkTo({-7.4f, -0.2f});
+    Swing(driver, "/StockHatch/Leaf");
+    EXPECT_GT(Object("/StockHatch/Leaf").Position().y, 1.6f);
+    EXPECT_LT(Object("/StockHatch/Leaf").Position().z, 1.0f);
+}
+
+TEST_F(FixturesTest, TheBinTakesACupButNotTheMop) {
+    Driver& driver = PlayFreeShop(StartPlace{{-2.6f, -2.5f}, 230.0f});
+    for (const auto& [item, isKept] : {std::pair{"cup", false}, {"mop", true}}) {
+        Hold(item);
+        driver.Use("/TrashCan");
+        driver.Wait(0.5f);
+        EXPECT_EQ(EquipableSwitcher::Instance->GetIsEquipped(), isKept) << item;
+    }
+}
+
+TEST_F(FixturesTest, ThrowingTheMopInMidStrokeStillCleansAndFreesThePlayer) {
+    Driver& driver = PlayFreeShop(StartPlace{{0.0f, 1.2f}, 180.0f});
+    Object("/Dirt").SetActive(true);
+    Hold("mop");
+    driver.Use("/Dirt/Stain1");
+    driver.Wait(0.5f);
+    ASSERT_EQ(Player::Instance->GetPlayerMovement()->GetMovementState(), PlayerMovement::MovementState::Busy);
+    driver.Drop();
+    driver.Wait(2.0f);
+    EXPECT_FALSE(EquipableSwitcher::Instance->GetIsEquipped());
+    EXPECT_TRUE(Find<InteractableDirt>("/Dirt/Stain1").GetIsCleaned());
+    EXPECT_EQ(Player::Instance->GetPlayerMovement()->GetMovementState(), PlayerMovement::MovementState::Normal);
+}
+
+}  // namespace
+}  // namespace quendrel

@@ -1,0 +1,139 @@
+#include "engine/data/AssetLibrary.h"
+#include "engine/text/WorldText.h"
+#include "player/items/InventoryItem.h"
+#include "player/items/Pickup.h"
+#include "shop/npc/Customer.h"
+#include "shop/npc/CustomerManager.h"
+#include "shop/store/InteractableMoney.h"
+#include "shop/store/StoreManager.h"
+#include "support/ShopTest.h"
+
+namespace quendrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StoreTest : public ShopTest {
+protected:
+    Driver& StandBehindTheCounter() { return PlayFreeShop(StartPlace{{-0.5f, -2.3f}}); }
+
+    Asset<InventoryItem> Item(const std::string& name) {
+        return Use<AssetLibrary>().Load<InventoryItem>("items/" + name);
+    }
+
+    Ref<Pickup> SetOnCounter(const std::string& name, float x) {
+        const Ref<Pickup> pickup = Item(name)->SpawnPickup({x, 1.08f, -1.4f}, 1);
+        Run(0.3f);
+        return pickup;
+    }
+
+    std::vector<std::string> RegisterTexts() {
+        std::vector<std::string> texts;
+        for (const auto& text : Object("/Register").GetAllInChildren<WorldText>()) texts.push_back(text->Text());
+        return texts;
+    }
+};
+
+TEST_F(StoreTest, OnlyAWholeOrderIsHandedOverAndTheLastDrinksSetDownGoFirst) {
+    StandBehindTheCounter();
+    StoreManager& store = *StoreManager::Instance;
+    store.SendOrders({Item("milk_tea_sealed"), Item("taro_tea_sealed")});
+
+    const auto first = SetOnCounter("milk_tea_sealed", -0.25f);
+    store.DeliverOrders();
+    EXPECT_EQ(log.Take(LogLevel::Info, "No Matching order numbers was detected"), 1);
+
+    const auto second = SetOnCounter("milk_tea_sealed", 0.05f);
+    store.DeliverOrders();
+    EXPECT_EQ(log.Take(LogLevel::Info, "No enough Items from item marked for deletion"), 1);
+    EXPECT_THAT(RegisterTexts(), ElementsAre("ORDER", "Boba milk tea", "Taro milk tea", "$0.00"));
+
+    const auto taro = SetOnCounter("taro_tea_sealed", 0.35f);
+    store.DeliverOrders();
+    Run(0.3f);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second || taro);
+    EXPECT_THAT(RegisterTexts(), ElementsAre("ORDER", "$0.00"));
+}
+
+TEST_F(StoreTest, HoweverMuchMoneyIsLeftLyingItCanAllBeTakenFromBehindTheCounter) {
+    Driver& driver = StandBehindTheCounter();
+    StoreManager& store = *StoreManager::Instance;
+    for (int order = 0; order < 5; ++order) {
+        store.SendOrders({Item("matcha_tea_sealed"), Item("matcha_tea_sealed")});
+        SetOnCounter("matcha_tea_sealed", 0.05f);
+        SetOnCounter("matcha_tea_sealed", 0.35f);
+        store.DeliverOrders();
+        store.SpawnDenomination();
+        Run(2.0f);
+    }
+    ASSERT_EQ(FindAll<InteractableMoney>().size(), 25U);  // 18 is 10 + 5 + 1 + 1 + 1.
+
+    for (auto money = FindAll<InteractableMoney>(); !money.empty(); money = FindAll<InteractableMoney>()) {
+        driver.Use(std::ranges::max(money, {}, [](const auto& piece) { return piece->Position().y; })->Object());
+        driver.Wait(0.6f);
+    }
+    EXPECT_EQ(RegisterTexts().back(), "$90.00");
+}
+
+TEST_F(StoreTest, WhatNoCoinCanPayIsCarriedOverToTheNextOrder) {
+    files.Write("items/odd.yaml",
+                "{type: EquipableItem, sellValue: 3, pickup: items/cup, equipableTemplate: held/cup}");
+    StandBehindTheCounter();
+    Add(R"(
+- StoreManager:
+    _moneySpawnPosition: /Store/Tray/Drop
+    _triggerSensor: /Store/HandOverArea
+    _exitDestination: .
+    _queuePositions: [{_position: .}]
+    _denominations: [{_value: 5, _denominationTemplate: money/note_5}]
+)");
+    for (const std::size_t notes : {0U, 1U}) {
+        StoreManager::Instance->SendOrders({Item("odd")});
+        SetOnCounter("odd", 0.05f);
+        StoreManager::Instance->DeliverOrders();
+        StoreManager::Instance->SpawnDenomination();
+        Run(0.3f);
+        EXPECT_EQ(FindAll<InteractableMoney>().size(), notes);
+    }
+    EXPECT_EQ(log.Take(LogLevel::Error, "Remaining value cannot be matched by available denominations!"), 2);
+}
+
+TEST_F(StoreTest, TheQueueFillsInOrderAndClosesUpOnceTheCounterIsFree) {
+    StandBehindTheCounter();
+    StoreManager& store = *StoreManager::Instance;
+    Template<Customer> regular;
+    regular.Read(DataNode::Parse("customers/regular", "test"), {GetEngine().GetServices()});
+    std::vector<Ref<Customer>> queue;
+    for (int count = 0; count < 3; ++count) queue.emplace_back(regular.Instantiate({.position = Vec3(0, 0, 3)}));
+    Step();
+
+    int index = 0;
+    EXPECT_FALSE(store.GetOpenQueuePosition(*queue[0], index));
+    EXPECT_EQ(index, StoreManager::kNoQueueIndex);
+    store.NotifyCustomerToMoveUp();
+    EXPECT_EQ(store.GetFirstQueueCustomer(), queue[0]);
+
+    store.ClearCustomerOrder();
+    store.NotifyCustomerToMoveUp();
+    EXPECT_EQ(store.GetFirstQueueCustomer(), queue[1]);
+    EXPECT_TRUE(store.GetOpenQueuePosition(*queue[0], index));
+    EXPECT_EQ(index, 2);
+}
+
+TEST_F(StoreTest, AStoreThatCouldNotWorkIsRefused) {
+    const std::string store = R"(- BoxCollider: {trigger: true}
+  Sensor: {}
+  StoreManager:
+    {_moneySpawnPosition: ., _triggerSensor: ., _exitDestination: .,
+)";
+    EXPECT_THAT(
+        Refusal(store + "_queuePositions: [], _denominations: [{_value: 1, _denominationTemplate: money/coin}]}"),
+        HasSubstr("test.yaml:5: expected a value for StoreManager._queuePositions"));
+    EXPECT_THAT(Refusal(store + "_denominations: [{_value: 0, _denominationTemplate: money/coin}]}"),
+                HasSubstr("test.yaml:5: Denomination._value: expected a number above 0"));
+}
+
+}  // namespace
+}  // namespace quendrel
