@@ -20,7 +20,7 @@ Resolution DesktopOf(const GameWindow* window) {
 
 }  // namespace
 
-Display::Display(const DisplayOptions& options) : _size(options.size) {
+Display::Display(const DisplayOptions& options) : _size(options.size), _chosenSize(options.size) {
     if (options.kind != DisplayKind::None) _window = std::make_unique<GameWindow>(options);
     FollowWindow();
 }
@@ -49,13 +49,13 @@ bool Display::SetResolution(Int2 size) {
         Log::Warning("The display refuses the resolution {}x{}", size.x, size.y);
         return false;
     }
-    _size = size;
+    _size = _chosenSize = size;
     FollowWindow();
     return true;
 }
 
 void Display::SetMode(ScreenMode mode) {
-    if (_window && !_window->Apply(mode, _size)) {
+    if (_window && !_window->Apply(mode, _chosenSize)) {
         Log::Warning("The display refuses the screen mode {}", EnumName(mode));
         return;
     }
@@ -65,6 +65,7 @@ void Display::SetMode(ScreenMode mode) {
 
 void Display::FollowWindow() {
     if (_window) _size = _window->Size();
+    if (_mode == ScreenMode::Windowed) _chosenSize = _size;
 }
 
 }  // namespace quendrel

@@ -59,6 +59,7 @@ public:
 private:
     std::unique_ptr<GameWindow> _window;
     Int2 _size;
+    Int2 _chosenSize;  ///< What a window goes back to after it has filled the screen.
     ScreenMode _mode = ScreenMode::Windowed;
 };
 

@@ -33,7 +33,8 @@ GameWindow::GameWindow(const DisplayOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, wantsOffscreen ? "1" : "0");
     const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!isDriverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) fail("there is no display");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
+    if (!wantsOffscreen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
 
     // SDL may fall back on a driver that shows nothing, where a player would wait for ever.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -47,6 +48,8 @@ GameWindow::GameWindow(const DisplayOptions& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    // Offscreen, the driver stays for the next window: it is slow to load, and leaks when it is unloaded.
+    if (_isOffscreen) SDL_GL_LoadLibrary(nullptr);
     if (!Open(options.size)) fail(SDL_GetError());
     _context = SDL_GL_CreateContext(_window);
     if (!_context) fail(std::string("no OpenGL ES 3.0: ") + SDL_GetError());
@@ -71,7 +74,7 @@ bool GameWindow::Open(Int2 size) {
 void GameWindow::Close() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
-    SDL_Quit();
+    if (!_isOffscreen) SDL_Quit();
 }
 
 Int2 GameWindow::Size() const {
