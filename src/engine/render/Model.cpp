@@ -30,6 +30,8 @@ void Model::Describe(Schema<Model>& schema) {
     schema.Field("material", &Model::_material);
     schema.Field("color", &Model::color);
     schema.Field("glowsWith", &Model::_glowsWith);
+    schema.Field("revealedBy", &Model::_revealedBy);
+    schema.Field("revealedAt", &Model::_revealedAt).Positive();
     schema.Field("shadow", &Model::_shadow).Within(0.0f, 10.0f);
     schema.Field("moves", &Model::_moves);
 }
@@ -58,6 +60,10 @@ const Mesh* Model::MeshToDraw(const Vec3&) {
     _appearance.tint = color;
     _appearance.shadowRadius = _shadow;
     if (_glowsWith) _appearance.glow = _glowsWith->Level();
+    if (_revealedBy) {
+        const float share = _revealedBy->IsRunning() ? Clamp01(_revealedBy->intensity / _revealedAt) : 0.0f;
+        _appearance.tint = {color.r * share, color.g * share, color.b * share, color.a};
+    }
     if (_wobbles) Slosh();
     return _parts.shared->mesh.get();
 }

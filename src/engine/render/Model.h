@@ -40,6 +40,8 @@ private:
     Parts _parts;
     Asset<Material> _material;  ///< For the parts that name none.
     Ref<Light> _glowsWith;
+    Ref<Light> _revealedBy;
+    float _revealedAt = 1.0f;  // The intensity of that light at which the model has its full colour.
     float _shadow = 0.0f;
     bool _moves = false;
 

@@ -13,12 +13,12 @@ constexpr std::size_t kMostFaces = 16384;
 bool HasOneShape(const ModelPart& part) {
     const std::array shapes{part.box.has_value(),    part.from.has_value(),     part.quad.has_value(),
                             part.sphere.has_value(), part.cylinder.has_value(), !part.lathe.empty(),
-                            !part.outline.empty(),   !part.tube.empty()};
+                            !part.outline.empty(),   !part.tube.empty(),        !part.loft.empty()};
     return std::ranges::count(shapes, true) == 1 && part.from.has_value() == part.to.has_value();
 }
 
 bool IsModest(const ModelPart& part) {
-    const std::size_t rings = part.lathe.size() + part.outline.size() + part.tube.size() + 1;
+    const std::size_t rings = part.lathe.size() + part.loft.size() + part.outline.size() + part.tube.size() + 1;
     return rings * static_cast<std::size_t>(part.sides * part.repeat * part.around) <= kMostFaces;
 }
 
@@ -38,6 +38,7 @@ void ModelPart::Describe(Schema<ModelPart>& schema) {
     schema.Field("cylinder", &ModelPart::cylinder);
     schema.Field("sphere", &ModelPart::sphere);
     schema.Field("lathe", &ModelPart::lathe).Must("2 to 64 rings", HasPoints(2));
+    schema.Field("loft", &ModelPart::loft).Must("2 to 64 ovals", HasPoints(2));
     schema.Field("outline", &ModelPart::outline).Must("3 to 64 points", HasPoints(3));
     schema.Field("tube", &ModelPart::tube).Must("2 to 64 points", HasPoints(2));
     schema.Field("bevel", &ModelPart::bevel).Within(0.0f, 1.0f);
@@ -58,7 +59,7 @@ void ModelPart::Describe(Schema<ModelPart>& schema) {
     schema.Field("step", &ModelPart::step);
     schema.Field("around", &ModelPart::around).Within(1, kMostCopies);
     schema.Field("mirror", &ModelPart::mirror);
-    schema.Check({}, "one shape: box, from and to, quad, cylinder, sphere, lathe, outline or tube", HasOneShape);
+    schema.Check({}, "one shape: box, from and to, quad, cylinder, sphere, lathe, loft, outline or tube", HasOneShape);
     schema.Check({}, "fewer copies of so detailed a shape", IsModest);
 }
 

@@ -21,6 +21,7 @@ struct ModelPart {
     std::optional<Vec2> cylinder;  ///< Radius and height.
     std::optional<float> sphere;
     std::vector<Vec2> lathe;    ///< Radius and height of each ring.
+    std::vector<Vec4> loft;     ///< Ovals from the bottom up: y, half the width, z of the back, z of the front.
     std::vector<Vec2> outline;  ///< In the XY plane.
     std::vector<Vec3> tube;     ///< The points that it runs through.
 

@@ -34,6 +34,7 @@ std::vector<MeshFace> FacesOf(const ModelPart& part) {
         return LatheFaces({{0.0f, -top}, {radius, -top}, {radius, top}, {0.0f, top}}, part.sides);
     }
     if (!part.outline.empty()) return OutlineFaces(part.outline, part.depth);
+    if (!part.loft.empty()) return LoftFaces(part.loft, part.sides);
     if (!part.tube.empty()) return TubeFaces(part.tube, part.radius, part.sides);
     return LatheFaces(part.lathe, part.sides);
 }
@@ -115,7 +116,8 @@ void AddPart(Mesh& mesh, const ModelPart& part, const Material& material) {
 std::shared_ptr<const Mesh> MeshOfParts(std::span<const ModelPart> parts, Asset<Material> fallback) {
     const Material plain;
     auto mesh = std::make_shared<Mesh>();
-    for (const ModelPart& part : parts) AddPart(*mesh, part, part.material ? *part.material : fallback ? *fallback : plain);
+    for (const ModelPart& part : parts)
+        AddPart(*mesh, part, part.material ? *part.material : fallback ? *fallback : plain);
     return mesh;
 }
 

@@ -55,6 +55,35 @@ std::vector<MeshFace> LatheFaces(const std::vector<Vec2>& rings, int sides) {
     return faces;
 }
 
+std::vector<MeshFace> LoftFaces(const std::vector<Vec4>& ovals, int sides) {
+    const std::size_t last = ovals.size() - 1;
+    const auto point = [&](std::size_t ring, int side) {
+        const Vec4& oval = ovals[ring];
+        const Vec3 outward = Outward(Share(side, sides));
+        return Vec3(outward.x * oval[1], oval[0], glm::mix(oval[2], oval[3], outward.z * 0.5f + 0.5f));
+    };
+    const float top = ovals[last][0];
+    const float height = std::max(top - ovals[0][0], kShortest);
+    const auto corner = [&](std::size_t ring, int side) {
+        const Vec3 along = point(std::min(ring + 1, last), side) - point(ring == 0 ? 0 : ring - 1, side);
+        const Vec3 around = point(ring, side + 1) - point(ring, side - 1);
+        const bool isTip = glm::length(around) < kShortest;
+        const Vec3 normal = isTip ? (ring == 0 ? -kUp : kUp) : glm::cross(Normalized(along), Normalized(around));
+        return MeshVertex{point(ring, side), normal, {Share(side, sides), (top - ovals[ring][0]) / height}};
+    };
+
+    std::vector<MeshFace> faces;
+    for (std::size_t ring = 0; ring < last; ++ring) {
+        for (int side = 0; side < sides; ++side) {
+            MeshFace& face = faces.emplace_back(MeshFace{corner(ring + 1, side), corner(ring + 1, side + 1),
+                                                         corner(ring, side + 1), corner(ring, side)});
+            // One half is cut along the other diagonal, or a symmetrical picture would come out lopsided.
+            if (side * 2 >= sides) std::ranges::rotate(face, face.begin() + 1);
+        }
+    }
+    return faces;
+}
+
 std::vector<MeshFace> TubeFaces(const std::vector<Vec3>& path, float radius, int sides) {
     // Each ring is turned from the one before by as little as it takes, so that the tube does not twist.
     const std::size_t last = path.size() - 1;

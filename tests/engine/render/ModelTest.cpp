@@ -1,3 +1,4 @@
+#include "engine/render/Light.h"
 #include "engine/render/Model.h"
 #include "support/EngineTest.h"
 
@@ -33,6 +34,7 @@ TEST_F(ModelTest, EveryShapeIsClosedFacesOutwardsAndIsWhereItShouldBe) {
         {"cylinder: [1, 2], sides: 4", 4.0f, {}},
         {"sphere: 1, sides: 32", 4.12f, {}},
         {"lathe: [[0, 0], [2, 0], [2, 2], [1, 2], [1, 1], [0, 1]], sides: 4", 14.0f, {0, 1, 0}},
+        {"loft: [[0, 0, 1, 1], [1, 1, 0, 2], [5, 1, 0, 2], [6, 0, 1, 1]], sides: 4", 28.0f / 3.0f, {0, 3, 1}},
         {"outline: [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], depth: 1", 3.0f, {1, 1, 0}},
         {"outline: [[0, 2], [1, 2], [1, 1], [2, 1], [2, 0], [0, 0]], depth: 1", 3.0f, {1, 1, 0}},
         {"tube: [[0, 0, 0], [1, 0, 0], [3, 0, 0]], radius: 1, sides: 6", 7.794f, {1.5f, 0, 0}},
@@ -48,6 +50,20 @@ TEST_F(ModelTest, EveryShapeIsClosedFacesOutwardsAndIsWhereItShouldBe) {
         EXPECT_NEAR(VolumeOf(mesh), volume, 0.01f);
         EXPECT_THAT(mesh.Bounds().Center(), IsNear(center, 1e-4f));
     }
+}
+
+TEST_F(ModelTest, StaysBlackUntilTheLightThatRevealsItComesUp) {
+    Add("- {Light: {enabled: false, intensity: 0.1}, Model: {revealedBy: ., revealedAt: 0.4, parts: [{sphere: 1}]}}");
+    const auto brightness = [model = FindAll<Model>().back()] {
+        model->MeshToDraw({});
+        return model->GetAppearance().tint.g;
+    };
+    const Ref<Light> light = FindAll<Light>().back();
+    EXPECT_EQ(brightness(), 0.0f);
+    light->SetEnabled(true);
+    EXPECT_FLOAT_EQ(brightness(), 0.25f);
+    light->intensity = 2.0f;
+    EXPECT_EQ(brightness(), 1.0f);
 }
 
 TEST_F(ModelTest, RefusesWhatCannotBeDrawn) {
