@@ -6,7 +6,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiControl.h"
 #include "player/camera/CameraLook.h"
 #include "player/interaction/PlayerInteractor.h"
 #include "player/movement/Player.h"
@@ -18,6 +17,7 @@ namespace quendrel {
 namespace {
 
 constexpr float kComfortableReach = 1.6f;  // Metres: short of the player's, so that stopping early does no harm.
+constexpr float kFullReach = 1.97f;
 constexpr float kArrived = 0.12f;
 constexpr float kLookAhead = 0.3f;
 constexpr double kPlanSeconds = 1.5;
@@ -42,7 +42,11 @@ std::string Naming(const std::string& doing, const Driver::Thing& thing) {
 Driver::Driver(Engine& engine, PlayStyle style, float frameSeconds)
     : gestures(engine.GetServices(), style), _engine(engine), _frameSeconds(frameSeconds) {}
 
-void Driver::Step() { _engine.Step(_frameSeconds); }
+void Driver::Step(float seconds) {
+    if (beforeFrame) beforeFrame();
+    _engine.Step(seconds);
+    if (afterFrame) afterFrame();
+}
 
 void Driver::Wait(float seconds) {
     for (long frames = std::lround(seconds / _frameSeconds); frames > 0; --frames) Step();
@@ -88,26 +92,37 @@ Driver::Thing Driver::Find(std::string_view path) const {
 
 Vec2 Driver::Place() const { return {Player::Instance->Position().x, Player::Instance->Position().z}; }
 
-void Driver::WalkTo(Vec2 place, float seconds) {
-    Walk(fmt::format("walking to ({}, {})", place.x, place.y), seconds, [place] {
-        return FloorMap(Player::Instance->Object(), place).FindRoute([place](Vec2 here) {
-            return glm::distance(here, place) < kArrived;
-        });
+std::vector<Vec2> Driver::RouteTo(Vec2 place) const {
+    return FloorMap(Player::Instance->Object(), place).FindRoute([place](Vec2 here) {
+        return glm::distance(here, place) < kArrived;
     });
 }
 
-void Driver::Approach(Thing thing, float seconds) {
-    Walk(Naming("walking up to", thing), seconds, [thing] {
-        const Sight sight(*thing);
-        const FloorMap map(Player::Instance->Object(), {sight.Middle().x, sight.Middle().z});
-        return map.FindRoute([&sight, height = View().Position().y](Vec2 here) {
-            // Seen from all round that place, since the walk ends only near it.
-            return std::ranges::all_of(std::array<Vec2, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}, [&](Vec2 side) {
-                const Vec2 eye = here + side * kArrived;
-                return sight.SpotFrom({eye.x, height, eye.y}, kComfortableReach).has_value();
-            });
+std::vector<Vec2> Driver::RouteTo(const SceneObject& thing) const {
+    const Sight sight(thing);
+    const auto isSeenFrom = [&sight, height = View().Position().y](Vec2 place, float reach) {
+        // From all round that place, since a walk ends only near it.
+        return std::ranges::all_of(std::array<Vec2, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}, [&](Vec2 side) {
+            const Vec2 eye = place + side * kArrived;
+            return sight.SpotFrom({eye.x, height, eye.y}, reach).has_value();
         });
-    });
+    };
+    if (isSeenFrom(Place(), kComfortableReach)) return {Place()};
+
+    const FloorMap map(Player::Instance->Object(), {sight.Middle().x, sight.Middle().z});
+    for (const float reach : {kComfortableReach, kFullReach}) {
+        std::vector<Vec2> route = map.FindRoute([&](Vec2 here) { return isSeenFrom(here, reach); });
+        if (!route.empty()) return route;
+    }
+    return {};
+}
+
+void Driver::WalkTo(Vec2 place, float seconds) {
+    Walk(fmt::format("walking to ({}, {})", place.x, place.y), seconds, [&] { return RouteTo(place); });
+}
+
+void Driver::Approach(Thing thing, float seconds) {
+    Walk(Naming("walking up to", thing), seconds, [&] { return RouteTo(*thing); });
 }
 
 void Driver::Walk(const std::string& doing, float seconds, const std::function<std::vector<Vec2>()>& plan) {
@@ -165,7 +180,8 @@ void Driver::Select(Thing thing, float seconds) {
     Persist(Naming("selecting", thing), seconds, [&] {
         const Sight sight(*thing);
         const Vec3 eye = View().Position();
-        return TurnTo(sight.SpotFrom(eye, kAnyReach).value_or(sight.Middle()) - eye) && sight.Includes(Selection().Get());
+        return TurnTo(sight.SpotFrom(eye, kAnyReach).value_or(sight.Middle()) - eye) &&
+               sight.Includes(Selection().Get());
     });
 }
 
@@ -181,12 +197,8 @@ void Driver::Operate(const std::string& doing, bool (Gestures::*gesture)() const
 }
 
 void Driver::Press(Thing control, float seconds) {
-    const Ui& ui = _engine.Use<Ui>();
-    Persist(Naming("pressing", control), seconds, [&] {
-        const auto button = control->Get<UiControl>();
-        return ui.ControlAt(ui.FrameOf(*control).Centre()) == control && (!button || button->IsInteractable());
-    });
-    gestures.Tap(ui.FrameOf(*control).Centre());
+    Persist(Naming("pressing", control), seconds, [&] { return TakesPresses(*control); });
+    gestures.Tap(_engine.Use<Ui>().FrameOf(*control).Centre());
     Step();
 }
 

@@ -23,7 +23,8 @@ public:
 
     explicit Driver(Engine& engine, PlayStyle style = PlayStyle::Touch, float frameSeconds = 1.0f / 60.0f);
 
-    void Step();
+    void Step() { Step(_frameSeconds); }
+    void Step(float seconds);
     void Wait(float seconds);
 
     /// `what` ends the sentence "Stuck while waiting for".
@@ -31,6 +32,11 @@ public:
 
     Thing Find(std::string_view path) const;
     Vec2 Place() const;
+    Engine& GetEngine() const { return _engine; }
+
+    /// The way that `WalkTo` or `Approach` would take now. Empty if there is none.
+    std::vector<Vec2> RouteTo(Vec2 place) const;
+    std::vector<Vec2> RouteTo(const SceneObject& thing) const;
 
     /// Round furniture and through doorways. It opens no door, but waits at one.
     void WalkTo(Vec2 place, float seconds = kPatience);
@@ -58,18 +64,22 @@ public:
     void Press(Thing control, float seconds = kPatience);
     void Press(std::string_view path, float seconds = kPatience) { Press(Find(path), seconds); }
 
+    /// Throws `Stuck`. `doing` ends the sentence "Stuck while".
+    [[noreturn]] void GiveUp(const std::string& doing) const;
+
     /// The engine must have a display that draws.
     void SaveScreenshot(const std::filesystem::path& file);
 
     /// For whatever the operations above do not cover.
     Gestures gestures;
 
-private:
-    using Goal = std::function<bool(Vec2)>;
+    /// Around each step of the engine, with none of the driver's own work between them.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
+private:
     /// Calls `attempt` before each frame, until it answers true. `doing` is read only when it gives up.
     void Persist(const std::string& doing, float seconds, const std::function<bool()>& attempt);
-    [[noreturn]] void GiveUp(const std::string& doing) const;
     void Operate(const std::string& doing, bool (Gestures::*gesture)() const);
 
     /// `plan` is asked anew from time to time, because things move. It answers a route, which may be empty.

@@ -26,14 +26,13 @@ constexpr float kBrushCost = 3.0f;
 
 Vec2 Flat(const Vec3& point) { return {point.x, point.z}; }
 
-/// Measured level with the shape's centre; not above 0 inside it.
+}  // namespace
+
 float GapBetween(Vec2 place, const Shape& shape) {
     const Vec3 local = glm::inverse(shape.rotation) * (Vec3(place.x, shape.center.y, place.y) - shape.center);
     if (shape.kind == Shape::Kind::Box) return glm::length(glm::max(glm::abs(local) - shape.halfSize, 0.0f));
     return std::max(glm::length(Flat(local)) - shape.halfSize.x, std::abs(local.y) - shape.halfSize.y);
 }
-
-}  // namespace
 
 FloorMap::FloorMap(const SceneObject& walker, Vec2 target)
     : _start(Flat(walker.Position())), _radius(walker.Get<CapsuleCollider>()->Radius()) {

@@ -8,6 +8,9 @@
 
 namespace quendrel {
 
+/// Measured level with the shape's centre; not above 0 inside it.
+float GapBetween(Vec2 place, const Shape& shape);
+
 /// Where a walker fits, on a grid over the floor, as the colliders stand at one moment. Points are (x, z).
 class FloorMap {
 public:

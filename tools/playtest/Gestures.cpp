@@ -5,6 +5,7 @@
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiControl.h"
 #include "player/camera/Input_SlideOnImage.h"
 
 namespace quendrel {
@@ -18,6 +19,11 @@ std::optional<Vec2> ReachableCentre(const SceneObject& control) {
 }
 
 }  // namespace
+
+bool TakesPresses(const SceneObject& control) {
+    const auto button = control.Get<UiControl>();
+    return control.IsActive() && (!button || button->IsInteractable()) && ReachableCentre(control);
+}
 
 void Gestures::Feed(const InputEvent& event) const { _services.Use<Input>().Feed(event); }
 

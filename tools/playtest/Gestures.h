@@ -7,7 +7,12 @@
 
 namespace quendrel {
 
+class SceneObject;
+
 enum class PlayStyle { Touch, Desk };
+
+/// Whether a tap on the middle of a control would reach it, and work.
+bool TakesPresses(const SceneObject& control);
 
 /// What a player's hands do, as the events that a window would report. They take effect with the next frame.
 class Gestures {

@@ -1,31 +1,28 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameTypes.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "playtest/FreeShop.h"
 #include "playtest/Steps.h"
+#include "playtest/day/PlayDay.h"
 
 namespace quendrel {
 namespace {
 
-/// What every subcommand lets its caller choose.
-struct Setup {
-    EngineOptions engine;
-    PlayStyle style = PlayStyle::Touch;
-    float framesPerSecond = 60.0f;
-};
-
 void AddOptions(CLI::App& command, Setup& setup) {
     const std::map<std::string, PlayStyle> styles{{"touch", PlayStyle::Touch}, {"desk", PlayStyle::Desk}};
-    const auto setSize = [&setup](const std::array<int, 2>& size) { setup.engine.display.size = {size[0], size[1]}; };
+    const auto setSize = [&setup](const std::vector<int>& size) { setup.engine.display.size = {size[0], size[1]}; };
     command.add_option("--data", setup.engine.dataFolders, "A folder to search before the game's data")
         ->allow_extra_args(false);
     command.add_option("--prefs", setup.engine.preferencesFile, "The preferences file; by default none is kept");
     command.add_option("--language", setup.engine.language, "The code of a string table");
     command.add_option("--seed", setup.engine.seed, "Of everything random");
     command.add_option("--fps", setup.framesPerSecond, "Of the driven clock")->check(CLI::Range(3.0f, 1000.0f));
-    command.add_option("--style", setup.style, "touch or desk")->transform(CLI::CheckedTransformer(styles));
-    command.add_option_function<std::array<int, 2>>("--size", setSize, "Of the window, as 1280x720")
+    command.add_option("--input", setup.style, "touch or desk")->transform(CLI::CheckedTransformer(styles));
+    command.add_option_function<std::vector<int>>("--size", setSize, "Of the window, as 1280x720")
+        ->expected(2)
+        ->allow_extra_args(false)
         ->delimiter('x')
         ->check(CLI::Range(16, 8192));
 }
@@ -70,6 +67,16 @@ void Run(Setup setup, const RunRequest& request) {
     for (const std::string& step : request.steps) RunStep(driver, step);
 }
 
+void AddOptions(CLI::App& command, DayRequest& request) {
+    const std::map<std::string, LadyAnswer> answers{{"accept", LadyAnswer::Accept}, {"refuse", LadyAnswer::Refuse}};
+    command.add_option("--lady", request.answer, "accept or refuse")->transform(CLI::CheckedTransformer(answers));
+    command.add_option("--shots", request.shotsFolder, "Draw, and save a picture of each stage and scripted moment")
+        ->type_name("DIR");
+    command.add_option("--draw", request.drawsEvery, "Draw every Nth frame")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+}
+
 }  // namespace
 }  // namespace quendrel
 
@@ -84,6 +91,16 @@ int main(int argc, char** argv) try {
     AddOptions(run, setup);
     AddOptions(run, request);
     run.callback([&] { Run(setup, request); });
+
+    DayRequest dayRequest;
+    CLI::App& day = *program.add_subcommand("day", "Play from the main menu to the thank-you note");
+    AddOptions(day, setup);
+    AddOptions(day, dayRequest);
+    day.callback([&] {
+        Log::SetConsoleLevel(LogLevel::Warning);
+        const auto print = [](const std::string& line) { fmt::print("{}\n", line); };
+        fmt::print("hash {:016x}\n", PlayDay(setup, dayRequest, print));
+    });
 
     CLI11_PARSE(program, argc, argv);
     return 0;

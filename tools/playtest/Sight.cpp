@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
+#include "player/interaction/InteractReceiver.h"
 
 namespace quendrel {
 namespace {
@@ -21,7 +22,7 @@ LayerMask OpaqueLayers(Services& services) {
 
 Sight::Sight(const SceneObject& thing) : _thing(thing), _opaque(OpaqueLayers(thing.GetServices())) {
     for (const auto& collider : thing.GetAllInChildren<Collider>()) {
-        if (!collider->IsRunning() || collider->IsTrigger()) continue;
+        if (!collider->IsRunning() || collider->IsTrigger() || !Includes(&collider->Object())) continue;
         for (const Shape& shape : collider->Shapes()) {
             for (const Vec3& offset : kOffsets)
                 _spots.push_back(shape.center + shape.rotation * (shape.halfSize * offset));
@@ -41,7 +42,9 @@ std::optional<Vec3> Sight::SpotFrom(const Vec3& eye, float reach) const {
 }
 
 bool Sight::Includes(const SceneObject* object) const {
-    return object && (object == &_thing || Includes(object->Parent()));
+    if (!object || object == &_thing) return object != nullptr;
+    const bool hasUseOfItsOwn = _thing.Get<InteractReceiver>() && object->Get<InteractReceiver>();
+    return !hasUseOfItsOwn && Includes(object->Parent());
 }
 
 }  // namespace quendrel

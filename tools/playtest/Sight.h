@@ -18,7 +18,7 @@ public:
     /// A spot that nothing hides from `eye`, where the line meets the thing within `reach`.
     std::optional<Vec3> SpotFrom(const Vec3& eye, float reach) const;
 
-    /// Whether `object` is the thing or a part of it.
+    /// Whether `object` is the thing or a part of it. A cup area is no part of its container: each has its own use.
     bool Includes(const SceneObject* object) const;
 
 private:

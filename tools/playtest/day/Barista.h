@@ -1,0 +1,33 @@
+#pragma once
+
+#include "playtest/day/Errands.h"
+
+namespace quendrel {
+
+/// Works the drinks bench. It keeps no plan: each call looks at the hand, the cup area and the counter, and takes
+/// one step from there.
+class Barista {
+public:
+    explicit Barista(Driver& driver) : _driver(driver), _errands(driver) {}
+
+    /// Towards the whole order on the counter, and then the bell.
+    void Serve(std::vector<Asset<InventoryItem>> order);
+
+    /// Towards one more of this sealed drink on the counter.
+    void Make(Asset<InventoryItem> drink);
+
+private:
+    struct Recipe {
+        Asset<InventoryItem> cup;
+        Asset<InventoryItem> tea;
+        Asset<InventoryItem> lid;
+        Driver::Thing container;
+    };
+
+    Recipe RecipeOf(Asset<InventoryItem> drink) const;
+
+    Driver& _driver;
+    Errands _errands;
+};
+
+}  // namespace quendrel
