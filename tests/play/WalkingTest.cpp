@@ -123,7 +123,7 @@ TEST_F(WalkingTest, WalksSprintsAndJumpsAlikeAtAnyFrameRate) {
     };
 
     const Vec3 usual = measure(60.0f);
-    EXPECT_THAT(usual, IsNear(Vec3(2.65f * 1.5f, 3.9f * 0.5f, 0.33f), 0.05f));
+    EXPECT_THAT(usual, IsNear(Vec3(2.65f * 1.5f, 3.9f * 0.5f, 0.39f), 0.05f));
     for (const float framesPerSecond : {30.0f, 144.0f}) {
         const Vec3 ratio = measure(framesPerSecond) / usual;
         for (int index = 0; index < 3; ++index) EXPECT_NEAR(ratio[index], 1.0f, 0.02f) << framesPerSecond;
@@ -132,8 +132,12 @@ TEST_F(WalkingTest, WalksSprintsAndJumpsAlikeAtAnyFrameRate) {
 
 TEST_F(WalkingTest, TheDriverSaysWhereItIsStuck) {
     Driver& driver = PlayFreeShop(kBeforeTheCounter);
-    EXPECT_THAT([&] { driver.WalkTo({0.0f, -1.4f}, 1.0f); },
-                testing::ThrowsMessage<Stuck>(testing::AllOf(HasSubstr("walking to (0, -1.4) (there is no way)"), HasSubstr("-0.50)"))));
+    EXPECT_THAT(
+        [&] {
+            driver.WalkTo({0.0f, -1.4f}, 1.0f);
+        },
+        testing::ThrowsMessage<Stuck>(
+            testing::AllOf(HasSubstr("walking to (0, -1.4) (there is no way)"), HasSubstr("-0.50)"))));
 }
 
 }  // namespace

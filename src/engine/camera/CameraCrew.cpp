@@ -1,15 +1,14 @@
 #include "engine/camera/CameraCrew.h"
 
-
 namespace quendrel {
 
 void CameraCrew::Step() {
-    if (!Director || !Director->IsRunning()) return;
+    if (!director || !director->IsRunning()) return;
     VirtualCamera* best = nullptr;
-    for (const Ref<VirtualCamera>& camera : Cameras) {
-        if (!best || camera->Priority >= best->Priority) best = camera.Get();
+    for (const Ref<VirtualCamera>& camera : cameras) {
+        if (!best || camera->priority >= best->priority) best = camera.Get();
     }
-    Guarded(*Director, [this, best] { Director->Direct(best); });
+    Guarded(*director, [this, best] { director->Direct(best); });
 }
 
 }  // namespace quendrel

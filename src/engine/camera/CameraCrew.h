@@ -12,8 +12,8 @@ public:
     /// Of equal priorities, the camera that was switched on last wins.
     void Step();
 
-    Ref<CameraDirector> Director;
-    std::vector<Ref<VirtualCamera>> Cameras;
+    Ref<CameraDirector> director;
+    std::vector<Ref<VirtualCamera>> cameras;
 };
 
 }  // namespace quendrel

@@ -21,7 +21,7 @@ void CameraDirector::StartShake(const Shake& shake) {
 void CameraDirector::OnCreate() { _camera = Get<Camera>(); }
 
 void CameraDirector::OnEnable() {
-    Use<CameraCrew>().Director = this;
+    Use<CameraCrew>().director = this;
     _shots.clear();
     BeginShot(nullptr);
 }
@@ -30,7 +30,7 @@ void CameraDirector::Direct(VirtualCamera* best) {
     GiveBack();
     for (Shot& shot : _shots) shot.elapsed += DeltaTime();
 
-    if (best && best->Priority <= _ownPriority) best = nullptr;
+    if (best && best->priority <= _ownPriority) best = nullptr;
     if (best ? _shots.back().camera != best : !_shots.back().isOwnView) BeginShot(best);
 
     // A shot that has blended in hides all before it.
@@ -53,7 +53,8 @@ void CameraDirector::BeginShot(VirtualCamera* camera) {
     shot.camera = camera;
     shot.isOwnView = !camera;
     shot.name = camera ? camera->Object().Name() : Object().Name();
-    const CameraBlend* custom = _customBlends && !_shots.empty() ? _customBlends->Find(_shots.back().name, shot.name) : nullptr;
+    const CameraBlend* custom =
+        _customBlends && !_shots.empty() ? _customBlends->Find(_shots.back().name, shot.name) : nullptr;
     shot.blend = custom ? *custom : _defaultBlend;
     _shots.push_back(std::move(shot));
 }
@@ -61,7 +62,7 @@ void CameraDirector::BeginShot(VirtualCamera* camera) {
 CameraDirector::View CameraDirector::MixShots() {
     for (Shot& shot : _shots) {
         if (shot.isOwnView) shot.view = {Position(), Rotation(), _camera->fieldOfView};
-        if (shot.camera) shot.view = {shot.camera->Position(), shot.camera->Rotation(), shot.camera->FieldOfView};
+        if (shot.camera) shot.view = {shot.camera->Position(), shot.camera->Rotation(), shot.camera->fieldOfView};
     }
     View mix = _shots.front().view;
     for (const Shot& shot : std::span(_shots).subspan(1)) {

@@ -6,12 +6,12 @@
 namespace quendrel {
 
 void VirtualCamera::Describe(Schema<VirtualCamera>& schema) {
-    schema.Field("priority", &VirtualCamera::Priority);
-    schema.Field("fieldOfView", &VirtualCamera::FieldOfView).Within(1.0f, 170.0f);
+    schema.Field("priority", &VirtualCamera::priority);
+    schema.Field("fieldOfView", &VirtualCamera::fieldOfView).Within(1.0f, 170.0f);
 }
 
-void VirtualCamera::OnEnable() { Use<CameraCrew>().Cameras.emplace_back(this); }
+void VirtualCamera::OnEnable() { Use<CameraCrew>().cameras.emplace_back(this); }
 
-void VirtualCamera::OnDisable() { std::erase(Use<CameraCrew>().Cameras, this); }
+void VirtualCamera::OnDisable() { std::erase(Use<CameraCrew>().cameras, this); }
 
 }  // namespace quendrel

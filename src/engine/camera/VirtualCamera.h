@@ -9,8 +9,8 @@ class VirtualCamera final : public Component {
 public:
     static void Describe(Schema<VirtualCamera>& schema);
 
-    int Priority = 0;           ///< It must be above the director's own, 10 by default, to count.
-    float FieldOfView = 60.0f;  ///< Vertical degrees.
+    int priority = 0;           ///< It must be above the director's own, 10 by default, to count.
+    float fieldOfView = 60.0f;  ///< Vertical degrees.
 
 private:
     void OnEnable() override;

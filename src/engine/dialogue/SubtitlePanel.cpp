@@ -41,7 +41,7 @@ void SubtitlePanel::Continue() {
 }
 
 std::vector<Ref<UiButton>> SubtitlePanel::OpenChoices() const {
-    if (!_choiceGroup->TakesPointers) return {};
+    if (!_choiceGroup->takesPointers) return {};
     return {_choiceButtons.begin(), _choiceButtons.begin() + std::ssize(Use<Dialogue>().CurrentChoices())};
 }
 
@@ -55,14 +55,14 @@ void SubtitlePanel::OnStart() {
     for (std::size_t index = 0; index < _choiceButtons.size(); ++index) {
         _choiceButtons[index]->OnClicked.Subscribe(this, [this, index] {
             // Not for a second finger, lifted after the first has chosen.
-            if (_choiceGroup->TakesPointers) Use<Dialogue>().Choose(index);
+            if (_choiceGroup->takesPointers) Use<Dialogue>().Choose(index);
         });
     }
     ShowLine();
 }
 
 void SubtitlePanel::OnFrame() {
-    if (_view->IsActive() && Use<Dialogue>().WasPressed("Interact")) _continueButton->OnClick.Invoke();
+    if (_view->IsActive() && Use<Dialogue>().WasPressed("Interact")) _continueButton->onClick.Invoke();
 }
 
 void SubtitlePanel::ShowLine() {
@@ -91,14 +91,14 @@ void SubtitlePanel::BringUpChoices() {
     _choicesComing.Kill();
     _choicesComing = _choiceGroup->FadeTo(*this, kComingAlpha, _choiceDelay).OnComplete([this] {
         _choiceGroup->SetAlpha(1.0f);
-        _choiceGroup->TakesPointers = true;
+        _choiceGroup->takesPointers = true;
     });
 }
 
 void SubtitlePanel::HideChoices() {
     _choicesComing.Kill();
     _choiceGroup->SetAlpha(0.0f);
-    _choiceGroup->TakesPointers = false;
+    _choiceGroup->takesPointers = false;
     for (const Ref<UiButton>& button : _choiceButtons) button->Object().SetActive(false);
 }
 

@@ -19,11 +19,11 @@ void Typewriter::Type(std::string text) {
     Stop();
     const Ref<UiText> label = Get<UiText>();
     label->SetText(std::move(text));
-    label->VisibleCharacters = 0;
+    label->visibleCharacters = 0;
 
     const auto count = static_cast<float>(label->CharacterCount());
     const float seconds = std::min(count / _charactersPerSecond, _longestSeconds);
-    const auto show = [label](float typed) { label->VisibleCharacters = static_cast<int>(typed); };
+    const auto show = [label](float typed) { label->visibleCharacters = static_cast<int>(typed); };
     _typing = TweenValue(*label, 0.0f, count, seconds, show).SetEase(Ease::Linear).OnComplete([this] { Finish(); });
     _onBegin.Invoke();
 }
@@ -35,7 +35,7 @@ void Typewriter::Stop() {
 }
 
 void Typewriter::Finish() {
-    Get<UiText>()->VisibleCharacters.reset();
+    Get<UiText>()->visibleCharacters.reset();
     _onEnd.Invoke();
     OnFinished.Raise();
 }

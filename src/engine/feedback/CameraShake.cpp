@@ -12,7 +12,7 @@ void CameraShake::Describe(Schema<CameraShake>& schema) {
 }
 
 void CameraShake::Play() {
-    if (const Ref<CameraDirector> director = Use<CameraCrew>().Director) director->StartShake(*this);
+    if (const Ref<CameraDirector> director = Use<CameraCrew>().director) director->StartShake(*this);
 }
 
 }  // namespace quendrel

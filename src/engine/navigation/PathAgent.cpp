@@ -1,6 +1,7 @@
 #include "engine/navigation/PathAgent.h"
 
 #include <limits>
+
 #include "engine/data/Schema.h"
 #include "engine/navigation/NavigationMesh.h"
 
@@ -18,11 +19,11 @@ Vec3 Level(const Vec3& vector) { return {vector.x, 0.0f, vector.z}; }
 }  // namespace
 
 void PathAgent::Describe(Schema<PathAgent>& schema) {
-    schema.Field("maxSpeed", &PathAgent::MaxSpeed).Positive();
-    schema.Field("endReachedDistance", &PathAgent::EndReachedDistance).Within(0.0f, 100.0f);
+    schema.Field("maxSpeed", &PathAgent::maxSpeed).Positive();
+    schema.Field("endReachedDistance", &PathAgent::endReachedDistance).Within(0.0f, 100.0f);
     schema.Field("turnSpeed", &PathAgent::_turnSpeed).Positive();
-    schema.Field("canSearch", &PathAgent::CanSearch);
-    schema.Field("canMove", &PathAgent::CanMove);
+    schema.Field("canSearch", &PathAgent::canSearch);
+    schema.Field("canMove", &PathAgent::canMove);
 }
 
 void PathAgent::SetTarget(Ref<SceneObject> target) {
@@ -54,7 +55,7 @@ void PathAgent::OnStart() { _mesh = FindInScene<NavigationMesh>(); }
 
 void PathAgent::OnAnimate() {
     FollowTarget();
-    if (_isPathStale && CanSearch) Search();
+    if (_isPathStale && canSearch) Search();
     if (DeltaTime() > 0.0f) Walk(DeltaTime());
     _lastPosition = Position();
 }
@@ -70,22 +71,22 @@ void PathAgent::FollowTarget() {
 
 void PathAgent::Search() {
     const Vec3 position = Position();
-    _corners = _mesh ? _mesh->FindPath(position, *_destination)
-                     : std::vector{position + Level(*_destination - position)};
+    _corners =
+        _mesh ? _mesh->FindPath(position, *_destination) : std::vector{position + Level(*_destination - position)};
     _shortfall = glm::length(Level(*_destination - (_corners.empty() ? position : _corners.back())));
     _isWaitingForPath = _isPathStale = false;
 }
 
 void PathAgent::Walk(float seconds) {
-    const float toGo = CanMove ? DistanceToStop() : 0.0f;
-    if (toGo < kArrivalMargin * 0.5f || MaxSpeed <= 0.0f) {
+    const float toGo = canMove ? DistanceToStop() : 0.0f;
+    if (toGo < kArrivalMargin * 0.5f || maxSpeed <= 0.0f) {
         _speed = 0.0f;
         _velocity = Vec3(0.0f);
         return;
     }
 
-    const float acceleration = MaxSpeed / kSecondsToFullSpeed;
-    _speed = std::min({_speed + acceleration * seconds, MaxSpeed, std::sqrt(2.0f * acceleration * toGo)});
+    const float acceleration = maxSpeed / kSecondsToFullSpeed;
+    _speed = std::min({_speed + acceleration * seconds, maxSpeed, std::sqrt(2.0f * acceleration * toGo)});
 
     const Vec3 start = Position();
     Vec3 position = start;
@@ -113,7 +114,7 @@ float PathAgent::PathLength() const {
 }
 
 float PathAgent::DistanceToStop() const {
-    return PathLength() - std::max(EndReachedDistance - _shortfall - kArrivalMargin, 0.0f);
+    return PathLength() - std::max(endReachedDistance - _shortfall - kArrivalMargin, 0.0f);
 }
 
 }  // namespace quendrel

@@ -35,10 +35,10 @@ public:
 
     const Vec3& Velocity() const { return _velocity; }
 
-    float MaxSpeed = 1.0f;            ///< Metres a second.
-    float EndReachedDistance = 0.1f;  ///< It stops this far from its destination.
-    bool CanSearch = true;            ///< Off, it keeps to the path that it has.
-    bool CanMove = true;
+    float maxSpeed = 1.0f;            ///< Metres a second.
+    float endReachedDistance = 0.1f;  ///< It stops this far from its destination.
+    bool canSearch = true;            ///< Off, it keeps to the path that it has.
+    bool canMove = true;
 
 private:
     void OnStart() override;

@@ -6,8 +6,8 @@
 namespace quendrel {
 
 void PublisherNotices::Describe(Schema<PublisherNotices>& schema) {
-    schema.Field("_privacyPolicy", &PublisherNotices::_privacyPolicy).Required();
-    schema.Field("_customerService", &PublisherNotices::_customerService).Required();
+    schema.Field("privacyPolicy", &PublisherNotices::_privacyPolicy).Required();
+    schema.Field("customerService", &PublisherNotices::_customerService).Required();
 }
 
 void PublisherNotices::OnCreate() {

@@ -15,15 +15,15 @@ constexpr int kPixelsToTheEm = 24;
 
 void WorldText::Describe(Schema<WorldText>& schema) {
     using Self = WorldText;
-    schema.Field("_text", &Self::_text);
-    schema.Field("_key", &Self::_key);
-    schema.Field("_box", &Self::_box);
-    schema.Field("_fontSize", &Self::_fontSize).Positive();
-    schema.Field("_minFontSize", &Self::_minFontSize);
-    schema.Field("_align", &Self::_align);
-    schema.Field("_wraps", &Self::_wraps);
-    schema.Field("_color", &Self::_color);
-    schema.Field("_isLit", &Self::_isLit);
+    schema.Field("text", &Self::_text);
+    schema.Field("key", &Self::_key);
+    schema.Field("box", &Self::_box);
+    schema.Field("fontSize", &Self::_fontSize).Positive();
+    schema.Field("minFontSize", &Self::_minFontSize);
+    schema.Field("align", &Self::_align);
+    schema.Field("wraps", &Self::_wraps);
+    schema.Field("color", &Self::_color);
+    schema.Field("isLit", &Self::_isLit);
 }
 
 void WorldText::SetText(std::string text) {

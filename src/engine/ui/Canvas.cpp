@@ -5,7 +5,7 @@
 
 namespace quendrel {
 
-void Canvas::Describe(Schema<Canvas>& schema) { schema.Field("_order", &Canvas::_order); }
+void Canvas::Describe(Schema<Canvas>& schema) { schema.Field("order", &Canvas::_order); }
 
 void Canvas::OnEnable() {
     auto& canvases = Use<Ui>()._canvases;

@@ -5,8 +5,8 @@
 namespace quendrel {
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
-    schema.Field("_alpha", &CanvasGroup::_alpha).Within(0.0f, 1.0f);
-    schema.Field("_takesPointers", &CanvasGroup::TakesPointers);
+    schema.Field("alpha", &CanvasGroup::_alpha).Within(0.0f, 1.0f);
+    schema.Field("takesPointers", &CanvasGroup::takesPointers);
     schema.Operation("SetAlpha", &CanvasGroup::SetAlpha);
 }
 

@@ -15,7 +15,7 @@ public:
     /// In scaled time, unless the tween is made `Unscaled`. It does not end an earlier fade.
     Tween FadeTo(Component& owner, float alpha, float seconds);
 
-    bool TakesPointers = true;  ///< If not, they pass through to what lies behind.
+    bool takesPointers = true;  ///< If not, they pass through to what lies behind.
 
 private:
     float _alpha = 1.0f;

@@ -7,9 +7,9 @@ namespace quendrel {
 
 void OnScreenButton::Describe(Schema<OnScreenButton>& schema) {
     using Self = OnScreenButton;
-    schema.Field("_button", &Self::_button).Required();
-    schema.Field("_face", &Self::_face);
-    schema.Field("_pressedScale", &Self::_pressedScale).Positive();
+    schema.Field("button", &Self::_button).Required();
+    schema.Field("face", &Self::_face);
+    schema.Field("pressedScale", &Self::_pressedScale).Positive();
 }
 
 void OnScreenButton::OnPointerDown(const UiPointer& pointer) {

@@ -9,10 +9,10 @@ namespace quendrel {
 
 void OnScreenStick::Describe(Schema<OnScreenStick>& schema) {
     using Self = OnScreenStick;
-    schema.Field("_handle", &Self::_handle).Required();
-    schema.Field("_radius", &Self::_radius).Positive();
-    schema.Field("_deadZone", &Self::_deadZone).Within(0.0f, 1.0f);
-    schema.Field("_action", &Self::_actionName);
+    schema.Field("handle", &Self::_handle).Required();
+    schema.Field("radius", &Self::_radius).Positive();
+    schema.Field("deadZone", &Self::_deadZone).Within(0.0f, 1.0f);
+    schema.Field("action", &Self::_actionName);
 }
 
 void OnScreenStick::OnStart() {

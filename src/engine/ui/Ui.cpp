@@ -13,7 +13,7 @@ namespace {
 /// What an object has from the canvas groups on and above it.
 struct Fading {
     Fading Under(const CanvasGroup* group) const {
-        return group ? Fading{alpha * group->Alpha(), takesPointers && group->TakesPointers} : *this;
+        return group ? Fading{alpha * group->Alpha(), takesPointers && group->takesPointers} : *this;
     }
 
     float alpha = 1.0f;
@@ -42,7 +42,7 @@ void Walk(SceneObject& object, const UiParts& parts, const UiFrame& frame, Fadin
 
 bool BlocksPointers(const SceneObject& object) {
     const UiParts parts(object);
-    return (parts.image && parts.image->BlocksPointers) || (parts.text && parts.text->BlocksPointers);
+    return (parts.image && parts.image->blocksPointers) || (parts.text && parts.text->blocksPointers);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@ namespace quendrel {
 
 void UiButton::Describe(Schema<UiButton>& schema) {
     schema.Inherit<UiControl>();
-    schema.Field("OnClick", &UiButton::OnClick);
+    schema.Field("onClick", &UiButton::onClick);
 }
 
 void UiButton::Operate() {
-    OnClick.Invoke();
+    onClick.Invoke();
     OnClicked.Raise(*this);
 }
 

@@ -10,7 +10,7 @@ class UiButton final : public UiControl {
 public:
     static void Describe(Schema<UiButton>& schema);
 
-    EventList OnClick;
+    EventList onClick;
     Event<UiButton&> OnClicked;
 
 private:

@@ -6,7 +6,7 @@
 namespace quendrel {
 
 void UiControl::Describe(Schema<UiControl>& schema) {
-    schema.Field("_isInteractable", &UiControl::_isInteractable);
+    schema.Field("isInteractable", &UiControl::_isInteractable);
     schema.Operation("SetInteractable", &UiControl::SetInteractable);
 }
 

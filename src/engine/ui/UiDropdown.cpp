@@ -13,18 +13,18 @@ constexpr float kListPadding = 6.0f;  // Units.
 void UiDropdown::Describe(Schema<UiDropdown>& schema) {
     using Self = UiDropdown;
     schema.Inherit<UiControl>();
-    schema.Field("_caption", &Self::_caption).Required();
-    schema.Field("_list", &Self::_list).Required();
-    schema.Field("_itemTemplate", &Self::_itemTemplate)
+    schema.Field("caption", &Self::_caption).Required();
+    schema.Field("list", &Self::_list).Required();
+    schema.Field("itemTemplate", &Self::_itemTemplate)
         .Required()
         .Must("a button with a UiRect and a UiText", [](const Template<UiButton>& item) {
             return item && item->Get<UiRect>() && item.Object().GetInChildren<UiText>();
         });
-    schema.Field("_optionKeys", &Self::_optionKeys);
-    schema.Field("_value", &Self::_value);
-    schema.Field("_chosenColor", &Self::_chosenColor);
-    schema.Field("_rowsPerColumn", &Self::_rowsPerColumn).Positive();
-    schema.Field("OnValueChange", &Self::OnValueChange);
+    schema.Field("optionKeys", &Self::_optionKeys);
+    schema.Field("value", &Self::_value);
+    schema.Field("chosenColor", &Self::_chosenColor);
+    schema.Field("rowsPerColumn", &Self::_rowsPerColumn).Positive();
+    schema.Field("onValueChange", &Self::onValueChange);
     schema.Operation("Collapse", &Self::Collapse);
 }
 
@@ -39,7 +39,7 @@ void UiDropdown::SetValue(int value) {
     if (value == _value || value < 0 || value >= std::ssize(_options)) return;
     _value = value;
     ShowValue();
-    OnValueChange.Invoke();
+    onValueChange.Invoke();
     OnValueChanged.Raise(*this, value);
 }
 
@@ -82,7 +82,7 @@ void UiDropdown::AddItem(int index, const Vec2& position, const Vec2& size) {
 
     const Ref<UiText> label = item.Object().GetInChildren<UiText>();
     label->SetText(_options[static_cast<std::size_t>(index)]);
-    if (index == _value) label->Tint = _chosenColor;
+    if (index == _value) label->tint = _chosenColor;
 
     item.OnClicked.Subscribe(this, [this, index] {
         Collapse();

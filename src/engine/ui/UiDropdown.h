@@ -28,7 +28,7 @@ public:
     bool IsExpanded() const { return _list->Object().IsActiveSelf(); }
     void Collapse();
 
-    EventList OnValueChange;
+    EventList onValueChange;
     Event<UiDropdown&, int> OnValueChanged;
 
 private:

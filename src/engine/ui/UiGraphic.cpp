@@ -5,8 +5,8 @@
 namespace quendrel {
 
 void UiGraphic::Describe(Schema<UiGraphic>& schema) {
-    schema.Field("_color", &UiGraphic::Tint);
-    schema.Field("_blocksPointers", &UiGraphic::BlocksPointers);
+    schema.Field("color", &UiGraphic::tint);
+    schema.Field("blocksPointers", &UiGraphic::blocksPointers);
 }
 
 }  // namespace quendrel

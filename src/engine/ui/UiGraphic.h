@@ -15,8 +15,8 @@ public:
 
     virtual void Paint(UiPainter& painter, const UiFrame& frame, float alpha) const = 0;
 
-    Color Tint;
-    bool BlocksPointers = false;  ///< Keeps them from the controls behind it.
+    Color tint;
+    bool blocksPointers = false;  ///< Keeps them from the controls behind it.
 };
 
 }  // namespace quendrel

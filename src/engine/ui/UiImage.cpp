@@ -7,16 +7,16 @@ namespace quendrel {
 
 void UiImage::Describe(Schema<UiImage>& schema) {
     schema.Inherit<UiGraphic>();
-    schema.Field("_sprite", &UiImage::Sprite);
-    schema.Field("_corner", &UiImage::_corner);
+    schema.Field("sprite", &UiImage::sprite);
+    schema.Field("corner", &UiImage::_corner);
 }
 
 void UiImage::Paint(UiPainter& painter, const UiFrame& frame, float alpha) const {
-    const Color color{Tint.r, Tint.g, Tint.b, Tint.a * alpha};
-    if (Sprite && _corner > 0.0f) {
-        painter.Panel(frame, color, *Sprite, _corner);
+    const Color color{tint.r, tint.g, tint.b, tint.a * alpha};
+    if (sprite && _corner > 0.0f) {
+        painter.Panel(frame, color, *sprite, _corner);
     } else {
-        painter.Fill(frame, color, Sprite.Get());
+        painter.Fill(frame, color, sprite.Get());
     }
 }
 

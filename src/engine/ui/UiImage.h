@@ -12,7 +12,7 @@ public:
 
     void Paint(UiPainter& painter, const UiFrame& frame, float alpha) const override;
 
-    Asset<Texture> Sprite;
+    Asset<Texture> sprite;
 
 private:
     float _corner =

@@ -7,12 +7,12 @@
 namespace quendrel {
 
 void UiRect::Describe(Schema<UiRect>& schema) {
-    schema.Field("_anchor", &UiRect::_anchor);
-    schema.Field("_pivot", &UiRect::_pivot);
-    schema.Field("_size", &UiRect::Size);
-    schema.Field("_stretch", &UiRect::_stretch);
-    schema.Field("_fitWidth", &UiRect::_fitWidth);
-    schema.Field("_fitHeight", &UiRect::_fitHeight);
+    schema.Field("anchor", &UiRect::_anchor);
+    schema.Field("pivot", &UiRect::_pivot);
+    schema.Field("size", &UiRect::Size);
+    schema.Field("stretch", &UiRect::_stretch);
+    schema.Field("fitWidth", &UiRect::_fitWidth);
+    schema.Field("fitHeight", &UiRect::_fitHeight);
 }
 
 UiFrame UiRect::Frame() const { return Use<Ui>().FrameOf(Object()); }

@@ -11,9 +11,9 @@ const UiRect* RowOf(const SceneObject& child) { return child.IsActiveSelf() ? Ui
 }  // namespace
 
 void UiStack::Describe(Schema<UiStack>& schema) {
-    schema.Field("_direction", &UiStack::_direction);
-    schema.Field("_spacing", &UiStack::_spacing);
-    schema.Field("_padding", &UiStack::_padding);
+    schema.Field("direction", &UiStack::_direction);
+    schema.Field("spacing", &UiStack::_spacing);
+    schema.Field("padding", &UiStack::_padding);
 }
 
 UiFrame UiStack::SlotOf(const SceneObject& child, const UiFrame& frame) const {

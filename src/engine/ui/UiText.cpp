@@ -15,19 +15,19 @@ constexpr float kShadowAlpha = 0.8f;
 
 }  // namespace
 
-UiText::UiText() { Tint = kCream; }
+UiText::UiText() { tint = kCream; }
 
 void UiText::Describe(Schema<UiText>& schema) {
     schema.Inherit<UiGraphic>();
-    schema.Field("_text", &UiText::_text);
-    schema.Field("_key", &UiText::_key);
-    schema.Field("_fontSize", &UiText::_fontSize).Positive();
-    schema.Field("_minFontSize", &UiText::_minFontSize);
-    schema.Field("_lineSpacing", &UiText::_lineSpacing).Positive();
-    schema.Field("_letterSpacing", &UiText::_letterSpacing);
-    schema.Field("_align", &UiText::_align);
-    schema.Field("_wraps", &UiText::_wraps);
-    schema.Field("_hasShadow", &UiText::_hasShadow);
+    schema.Field("text", &UiText::_text);
+    schema.Field("key", &UiText::_key);
+    schema.Field("fontSize", &UiText::_fontSize).Positive();
+    schema.Field("minFontSize", &UiText::_minFontSize);
+    schema.Field("lineSpacing", &UiText::_lineSpacing).Positive();
+    schema.Field("letterSpacing", &UiText::_letterSpacing);
+    schema.Field("align", &UiText::_align);
+    schema.Field("wraps", &UiText::_wraps);
+    schema.Field("hasShadow", &UiText::_hasShadow);
     schema.Operation("SetKey", &UiText::SetKey);
 }
 
@@ -63,14 +63,14 @@ float UiText::ContentHeight(float width) const {
 void UiText::Paint(UiPainter& painter, const UiFrame& frame, float alpha) const {
     const TextLayout& layout = LayoutIn(frame.size);
     const int count = static_cast<int>(layout.letters.size());
-    const std::span letters(layout.letters.begin(), std::clamp(VisibleCharacters.value_or(count), 0, count));
-    alpha *= Tint.a;
+    const std::span letters(layout.letters.begin(), std::clamp(visibleCharacters.value_or(count), 0, count));
+    alpha *= tint.a;
     if (_hasShadow) {
         UiFrame shadow = frame;
         shadow.origin += Vec2(1.0f, -1.0f) * std::ceil(layout.size * frame.scale.y * kShadowOffset - 0.5f);
         painter.Letters(letters, layout.size, shadow, {0.0f, 0.0f, 0.0f, alpha * alpha * kShadowAlpha});
     }
-    painter.Letters(letters, layout.size, frame, {Tint.r, Tint.g, Tint.b, alpha});
+    painter.Letters(letters, layout.size, frame, {tint.r, tint.g, tint.b, alpha});
 }
 
 void UiText::OnCreate() {

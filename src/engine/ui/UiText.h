@@ -31,7 +31,7 @@ public:
     void Paint(UiPainter& painter, const UiFrame& frame, float alpha) const override;
 
     /// Only so many characters are drawn, each where it stands in the whole text; all of them while empty.
-    std::optional<int> VisibleCharacters;
+    std::optional<int> visibleCharacters;
 
 private:
     void OnCreate() override;

@@ -78,7 +78,7 @@ void PlayerUI::FadeCrosshair(bool isShown) {
 }
 
 void PlayerUI::SetCrosshairLook(Asset<Texture> sprite, const Vec2& size) {
-    _crosshairCanvasGroup->Get<UiImage>()->Sprite = sprite;
+    _crosshairCanvasGroup->Get<UiImage>()->sprite = sprite;
     _crosshairCanvasGroup->Get<UiRect>()->Size = size;
 }
 

@@ -34,9 +34,9 @@ void ButtonVisual::ResetStaticData() {
 void ButtonVisual::ButtonHover() {
     if (!IsResponsive()) return;
     ScaleTo(Vec3(_scale, 0.0f));
-    if (_text) _text->Tint = _textColor;
+    if (_text) _text->tint = _textColor;
     if (_onlyShowImageWhenHovered) _image->Object().SetActive(true);
-    if (_image) _image->Tint = _imageColor;
+    if (_image) _image->tint = _imageColor;
     OnAnyUISelected.Raise(*this);
 }
 
@@ -44,8 +44,8 @@ void ButtonVisual::ButtonUnhover() {
     if (!IsResponsive()) return;
     ScaleTo(_defaultScale);
     if (_onlyShowImageWhenHovered) _image->Object().SetActive(false);
-    if (_image) _image->Tint = _defaultImageColor;
-    if (_text) _text->Tint = _defaultTextColor;
+    if (_image) _image->tint = _defaultImageColor;
+    if (_text) _text->tint = _defaultTextColor;
 }
 
 void ButtonVisual::ButtonClick() {
@@ -55,8 +55,8 @@ void ButtonVisual::ButtonClick() {
         _button->SetInteractable(false);
         _trackingIsExpanded = true;
     }
-    if (_text) _text->Tint = _defaultTextColor;
-    if (_image) _image->Tint = _imageColor;
+    if (_text) _text->tint = _defaultTextColor;
+    if (_image) _image->tint = _imageColor;
     OnAnyUIClicked.Raise(*this);
     if (_button->IsInteractable()) return;
     ButtonUnhover();
@@ -88,8 +88,8 @@ bool ButtonVisual::IsPointerOverButton() const { return Get<UiControl>() && IsPo
 
 void ButtonVisual::OnCreate() {
     if (_transformToScale) _defaultScale = _transformToScale->LocalScale();
-    if (_text) _defaultTextColor = _text->Tint;
-    if (_image) _defaultImageColor = _image->Tint;
+    if (_text) _defaultTextColor = _text->tint;
+    if (_image) _defaultImageColor = _image->tint;
     if (_onlyShowImageWhenHovered) _image->Object().SetActive(false);
 }
 

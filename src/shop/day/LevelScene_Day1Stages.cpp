@@ -44,7 +44,7 @@ void LevelScene_Day1::RunStage(Stage stage) {
 
 Routine LevelScene_Day1::RunStage1() {
     FaderUI::Instance->ShowUI(0.0f);
-    _introVCamera->Priority = kIntroCameraPriority;
+    _introVCamera->priority = kIntroCameraPriority;
     HoldPlayer(*Player::Instance);
     CursorManager::Instance->HideCursor();
     co_await Seconds(2.0f);
@@ -66,8 +66,8 @@ Routine LevelScene_Day1::RunStage1() {
 }
 
 void LevelScene_Day1::IntroInteractableDialogue_OnDialogueEnded() {
-    _introInteractableDialogue->OnDialogueEnded.Unsubscribe(this,
-                                                            &LevelScene_Day1::IntroInteractableDialogue_OnDialogueEnded);
+    _introInteractableDialogue->OnDialogueEnded.Unsubscribe(
+        this, &LevelScene_Day1::IntroInteractableDialogue_OnDialogueEnded);
     Use<Dialogue>().StopConversation();
     StartRoutine(AfterIntroDialogue());
 }
@@ -83,7 +83,7 @@ Routine LevelScene_Day1::AfterIntroDialogue() {
     FaderUI::Instance->ShowUI(0.0f);
     _levelCanvasGroup->SetAlpha(1.0f);
     SoundManager::Instance->ReleaseOneShot(ambience);
-    _introVCamera->Priority = 0;
+    _introVCamera->priority = 0;
     co_await Seconds(3.0f);
 
     _levelCanvasGroup->FadeTo(*this, 0.0f, 1.5f).SetEase(Ease::InOutSine).OnComplete([this] {

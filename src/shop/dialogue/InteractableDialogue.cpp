@@ -159,7 +159,7 @@ void InteractableDialogue::TakePlayerOver() {
     if (_transitionMethod == TransitionMethod::Lock) {
         _player->GetCameraLook()->DisableCameraControl();
     } else if (_transitionMethod == TransitionMethod::CameraDirector) {
-        _cameraDirectorVirtualCamera->Priority = kTalkingPriority;
+        _cameraDirectorVirtualCamera->priority = kTalkingPriority;
     }
     if (!_lookAtTransform) _lookAtTransform = Object();
 
@@ -190,7 +190,7 @@ void InteractableDialogue::EndPresentation() {
     if (const auto bars = FindInScene<DialogueBars>()) bars->StopCinematicBars();
     if (const auto head = Get<FindPlayerAndSetLookAtTarget>()) head->EnableLookAtPlayer(false);
     if (_transitionMethod == TransitionMethod::CameraDirector && _cameraDirectorVirtualCamera) {
-        _cameraDirectorVirtualCamera->Priority = kRestingPriority;
+        _cameraDirectorVirtualCamera->priority = kRestingPriority;
     }
 }
 

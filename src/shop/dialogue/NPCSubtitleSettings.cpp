@@ -9,6 +9,6 @@ void NPCSubtitleSettings::Describe(Schema<NPCSubtitleSettings>& schema) {
     schema.Field("_continueButton", &NPCSubtitleSettings::_continueButton).Required();
 }
 
-void NPCSubtitleSettings::SetContinueButtonColor(const Color& color) { _continueButton->Tint = color; }
+void NPCSubtitleSettings::SetContinueButtonColor(const Color& color) { _continueButton->tint = color; }
 
 }  // namespace quendrel

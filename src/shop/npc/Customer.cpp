@@ -56,7 +56,7 @@ void Customer::ExitStall() {
     Object().Destroy();
 }
 
-void Customer::SetFollowerSpeed(float speed) { _followerEntity->MaxSpeed = speed; }
+void Customer::SetFollowerSpeed(float speed) { _followerEntity->maxSpeed = speed; }
 
 void Customer::EnterStateRunToPosition(Ref<SceneObject> position) {
     _destination = position;
@@ -65,7 +65,7 @@ void Customer::EnterStateRunToPosition(Ref<SceneObject> position) {
 
 bool Customer::HasArrived() const {
     return !_followerEntity->IsWaitingForPath() &&
-           _followerEntity->RemainingDistance() <= _followerEntity->EndReachedDistance;
+           _followerEntity->RemainingDistance() <= _followerEntity->endReachedDistance;
 }
 
 void Customer::OnCreate() {

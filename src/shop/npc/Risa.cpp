@@ -40,7 +40,7 @@ void Risa::WalkTo(Ref<SceneObject> destination, Ref<SceneObject> lookAt) {
 void Risa::OnCreate() {
     _interactableDialogue = Get<InteractableDialogue>();
     _agent = Get<PathAgent>();
-    _ownEndReachedDistance = _agent->EndReachedDistance;
+    _ownEndReachedDistance = _agent->endReachedDistance;
 
     _risaStateIdle = &_risaStateMachine.Add<RisaState_Idle>(*this, "Idle");
     _risaStateTalking = &_risaStateMachine.Add<RisaState_Talking>(*this, "Talking");

@@ -54,7 +54,7 @@ void InteractableScreen::Interact() {
     EquipableSwitcher::Instance->DisallowActions();
     TaskManager::Instance->HideUI();
     SetPanelSolid(false);
-    _screenCamera->Priority = kViewingPriority;
+    _screenCamera->priority = kViewingPriority;
     Object().SetTag(kUntagged);
 
     if (_isInstantToView) {
@@ -84,7 +84,7 @@ void InteractableScreen::EndInteraction() {
     player.GetWeaponCamera()->Object().SetActive(true);
     if (_spawnedControlPromptSceneObject) _spawnedControlPromptSceneObject->Destroy();
     SetPanelSolid(true);
-    _screenCamera->Priority = 0;
+    _screenCamera->priority = 0;
 
     if (_isInstantToView) {
         AfterUnscaled(kInstantRestSeconds, [this] { BecomeIdle(); });

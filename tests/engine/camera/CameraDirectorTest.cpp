@@ -26,7 +26,7 @@ protected:
 
     Camera& Eye() { return Find<Camera>("/Head/Eye"); }
     bool IsBlending() { return Find<CameraDirector>("/Head/Eye").IsBlending(); }
-    void SetPriority(std::string_view path, int priority) { Find<VirtualCamera>(path).Priority = priority; }
+    void SetPriority(std::string_view path, int priority) { Find<VirtualCamera>(path).priority = priority; }
 };
 
 TEST_F(CameraDirectorTest, BorrowsTheCameraAndGivesItBackAsItsOwnerLeftIt) {

@@ -27,10 +27,10 @@ protected:
 TEST_F(PathAgentTest, WalksAroundFurnitureAtAnySpeedAndStopsShortOfItsTarget) {
     for (const float speed : {1.0f, 20.0f}) {
         Object("/Walker").SetPosition({0.0f, 0.0f, -5.0f});
-        Agent().MaxSpeed = speed;
+        Agent().maxSpeed = speed;
         Agent().SetTarget(Object("/Goal"));
         EXPECT_TRUE(Agent().IsWaitingForPath());
-        EXPECT_GT(Agent().RemainingDistance(), Agent().EndReachedDistance);
+        EXPECT_GT(Agent().RemainingDistance(), Agent().endReachedDistance);
 
         const auto hasArrived = [this, speed] {
             const Vec3 at = Agent().Position();
@@ -38,7 +38,7 @@ TEST_F(PathAgentTest, WalksAroundFurnitureAtAnySpeedAndStopsShortOfItsTarget) {
             EXPECT_NEAR(at.y, 0.0f, 0.001f);
             EXPECT_LT(at.z, 5.0f);
             EXPECT_LE(glm::length(Agent().Velocity()), speed * 1.001f);
-            return Agent().RemainingDistance() <= Agent().EndReachedDistance;
+            return Agent().RemainingDistance() <= Agent().endReachedDistance;
         };
         ASSERT_TRUE(RunUntil(hasArrived, 10.5f / speed + 0.25f));
         EXPECT_THAT(Agent().Position(), IsNear(Vec3(0.0f, 0.0f, 5.0f), 0.101f));
@@ -54,7 +54,7 @@ TEST_F(PathAgentTest, WalksAroundFurnitureAtAnySpeedAndStopsShortOfItsTarget) {
 }
 
 TEST_F(PathAgentTest, FollowsAMovingTargetAtADistanceAndAsFarAsItCan) {
-    Agent().EndReachedDistance = 2.0f;
+    Agent().endReachedDistance = 2.0f;
     Agent().SetTarget(Object("/Goal"));
     ASSERT_TRUE(Arrives());
     EXPECT_NEAR(glm::distance(Agent().Position(), Vec3(0.0f, 0.0f, 5.0f)), 2.0f, 0.02f);
@@ -71,18 +71,18 @@ TEST_F(PathAgentTest, StandsWithoutATargetOrLeaveToMoveOrSearch) {
     Run(0.2f);
     EXPECT_FALSE(Agent().IsWaitingForPath());
 
-    Agent().CanSearch = false;
+    Agent().canSearch = false;
     Agent().SetDestination({2.0f, 0.0f, -5.0f});
     Run(0.2f);
     EXPECT_TRUE(Agent().IsWaitingForPath());
 
-    Agent().CanSearch = true;
-    Agent().CanMove = false;
+    Agent().canSearch = true;
+    Agent().canMove = false;
     Run(0.2f);
     EXPECT_NEAR(Agent().RemainingDistance(), 2.0f, 0.01f);
     EXPECT_EQ(Agent().Position(), start);
 
-    Agent().CanMove = true;
+    Agent().canMove = true;
     EXPECT_TRUE(Arrives());
 }
 

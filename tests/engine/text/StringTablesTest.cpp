@@ -28,7 +28,7 @@ TEST_F(StringTablesTest, EveryTableHasEveryKeyAndTheFontEveryCharacter) {
 
 TEST_F(StringTablesTest, AKeyedTextFollowsTheLocaleUntilCodeWritesIt) {
     options.language.clear();
-    Add("- {name: Label, UiText: {_key: quit.yes}}");
+    Add("- {name: Label, UiText: {key: quit.yes}}");
     auto& label = Find<UiText>("/Label");
     Use<Localization>().SelectLocale(2);
     EXPECT_EQ(label.Text(), "Ja");

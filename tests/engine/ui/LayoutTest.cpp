@@ -28,8 +28,8 @@ TEST_F(UiLayoutTest, RectanglesKeepTheirAnchorsOnEveryScreen) {
 - name: Screen
   Canvas: {}
   children:
-    - {name: Corner, position: [-20, -20, 0], UiRect: {_anchor: [1, 1], _size: [100, 50]}}
-    - {name: Bar, UiRect: {_anchor: [0.5, 0], _stretch: [1, 0], _size: [-40, 10]}}
+    - {name: Corner, position: [-20, -20, 0], UiRect: {anchor: [1, 1], size: [100, 50]}}
+    - {name: Bar, UiRect: {anchor: [0.5, 0], stretch: [1, 0], size: [-40, 10]}}
 )");
     const struct {
         Int2 screen;
@@ -50,8 +50,8 @@ TEST_F(UiLayoutTest, ScaleActsAboutThePivotAndOnAllBelow) {
     Add(R"(
 - name: Box
   scale: [2, 2, 0]
-  UiRect: {_pivot: [0, 0], _size: [100, 100]}
-  children: [{name: Dot, position: [10, 0, 0], UiRect: {_size: [20, 20]}}]
+  UiRect: {pivot: [0, 0], size: [100, 100]}
+  children: [{name: Dot, position: [10, 0, 0], UiRect: {size: [20, 20]}}]
 )");
     EXPECT_EQ(EdgesOf("/Box"), Vec4(640, 360, 840, 560));
     EXPECT_EQ(EdgesOf("/Box/Dot"), Vec4(740, 440, 780, 480));
@@ -60,11 +60,11 @@ TEST_F(UiLayoutTest, ScaleActsAboutThePivotAndOnAllBelow) {
 TEST_F(UiLayoutTest, AStackFollowsItsActiveRowsAndTheirTexts) {
     Add(R"(
 - name: List
-  UiRect: {_anchor: [0, 1], _size: [120, 0], _fitHeight: true}
-  UiStack: {_spacing: 5, _padding: [10, 10]}
+  UiRect: {anchor: [0, 1], size: [120, 0], fitHeight: true}
+  UiStack: {spacing: 5, padding: [10, 10]}
   children:
-    - {name: First, UiRect: {_stretch: [1, 0], _fitHeight: true}, UiText: {_text: 珍珠奶茶, _fontSize: 20, _lineSpacing: 1}}
-    - {name: Second, UiRect: {_anchor: [1, 0], _size: [30, 30]}}
+    - {name: First, UiRect: {stretch: [1, 0], fitHeight: true}, UiText: {text: 珍珠奶茶, fontSize: 20, lineSpacing: 1}}
+    - {name: Second, UiRect: {anchor: [1, 0], size: [30, 30]}}
 )");
     EXPECT_EQ(EdgesOf("/List"), Vec4(0, 645, 120, 720));
     EXPECT_EQ(EdgesOf("/List/Second"), Vec4(80, 655, 110, 685));
@@ -81,12 +81,12 @@ TEST_F(UiLayoutTest, WhatCannotBeSeenIsNotDrawn) {
 - name: Screen
   CanvasGroup: {}
   children:
-    - {name: Line, Canvas: {}, UiText: {_text: a 奶茶, _hasShadow: false}}
-    - {Canvas: {}, UiImage: {_color: "#ffffff00"}}
+    - {name: Line, Canvas: {}, UiText: {text: a 奶茶, hasShadow: false}}
+    - {Canvas: {}, UiImage: {color: "#ffffff00"}}
     - {Canvas: {}, position: [2000, 0, 0], UiImage: {}}
 )");
     EXPECT_EQ(QuadsDrawn(), 3U);
-    Find<UiText>("/Screen/Line").VisibleCharacters = 3;
+    Find<UiText>("/Screen/Line").visibleCharacters = 3;
     EXPECT_EQ(QuadsDrawn(), 2U);
     Find<CanvasGroup>("/Screen").SetAlpha(0.0f);
     EXPECT_EQ(QuadsDrawn(), 0U);

@@ -26,9 +26,9 @@ class PointerRouterTest : public PointerTest {
 protected:
     void SetUp() override {
         Add(R"(
-- {name: Left, Canvas: {_order: 1}, UiRect: {_anchor: [0, 0], _size: [100, 100]}, CanvasGroup: {}}
+- {name: Left, Canvas: {order: 1}, UiRect: {anchor: [0, 0], size: [100, 100]}, CanvasGroup: {}}
 - {name: Behind, Canvas: {}}
-- {name: Veil, active: false, Canvas: {_order: 2}, UiImage: {}}
+- {name: Veil, active: false, Canvas: {order: 2}, UiImage: {}}
 )");
         left = &Object("/Left").Add<PointerDiary>();
         behind = &Object("/Behind").Add<PointerDiary>();
@@ -81,7 +81,7 @@ TEST_F(PointerRouterTest, ARestingMouseNoticesWhatComesAndGoesUnderIt) {
     Step();
     EXPECT_EQ(left->Take(), "exit ");
 
-    Find<UiGraphic>("/Veil").BlocksPointers = true;
+    Find<UiGraphic>("/Veil").blocksPointers = true;
     Tap({50, 50}, kMousePointer);
     EXPECT_EQ(behind->Take(), "enter exit ");
 }
@@ -89,7 +89,7 @@ TEST_F(PointerRouterTest, ARestingMouseNoticesWhatComesAndGoesUnderIt) {
 using UiDropdownTest = PointerTest;
 
 TEST_F(UiDropdownTest, ALongListStaysOnTheScreenAndClosesOnAPickOrAPressOutside) {
-    Add("- {name: Choice, template: ui/dropdown, Canvas: {}, UiRect: {_anchor: [1, 0]}}");
+    Add("- {name: Choice, template: ui/dropdown, Canvas: {}, UiRect: {anchor: [1, 0]}}");
     auto& dropdown = Find<UiDropdown>("/Choice");
     std::vector<std::string> drinks(30, "Tea");
     drinks.back() = "Taro";

@@ -47,8 +47,8 @@ TEST_F(SettingsTest, TheLanguageIsFixedWhateverIsStoredOrPicked) {
 - name: Language
   template: ui/dropdown
   UiDropdown:
-    _optionKeys: [language.en, language.zh, language.de]
-    OnValueChange: [{target: ., call: GetValueFromDropdownAndChangeLanguage.GetSelectedIndex}]
+    optionKeys: [language.en, language.zh, language.de]
+    onValueChange: [{target: ., call: GetValueFromDropdownAndChangeLanguage.GetSelectedIndex}]
   GetValueFromDropdownAndChangeLanguage: {_textDropdown: .}
 )");
     int changes = 0;

@@ -24,10 +24,10 @@ TEST_F(ButtonVisualTest, RespondsOnlyWhenLetAndStopsWhenItsClickDisablesIt) {
 - name: Entry
   template: ui/menu_entry
   Canvas: {}
-  UiButton: {OnClick: [{target: ., call: UiButton.SetInteractable, with: false}]}
+  UiButton: {onClick: [{target: ., call: UiButton.SetInteractable, with: false}]}
 )");
     auto& visual = Find<ButtonVisual>("/Entry");
-    const Color rest = Find<UiText>("/Entry/Label").Tint;
+    const Color rest = Find<UiText>("/Entry/Label").tint;
     Tap("/Entry", kMousePointer);
     EXPECT_EQ(hovers + clicks, 0);
     EXPECT_FALSE(Object("/Entry/Pearl").IsActive());
@@ -37,7 +37,7 @@ TEST_F(ButtonVisualTest, RespondsOnlyWhenLetAndStopsWhenItsClickDisablesIt) {
     visual.CheckIfPointerOverChildTextLabelAndHoverIfTrue();
     Run(0.11f);
     EXPECT_EQ(Object("/Entry/Label").LocalScale(), Vec3(1.05f, 1.05f, 0.0f));
-    EXPECT_NE(Find<UiText>("/Entry/Label").Tint, rest);
+    EXPECT_NE(Find<UiText>("/Entry/Label").tint, rest);
     EXPECT_TRUE(Object("/Entry/Pearl").IsActive());
 
     Tap("/Entry", kMousePointer);
@@ -47,7 +47,7 @@ TEST_F(ButtonVisualTest, RespondsOnlyWhenLetAndStopsWhenItsClickDisablesIt) {
     EXPECT_EQ(hovers, 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Object("/Entry/Label").LocalScale(), Vec3(1.0f));
-    EXPECT_EQ(Find<UiText>("/Entry/Label").Tint, rest);
+    EXPECT_EQ(Find<UiText>("/Entry/Label").tint, rest);
 }
 
 TEST_F(ButtonVisualTest, ADropdownRestsWhileItsListIsOpen) {
@@ -55,7 +55,7 @@ TEST_F(ButtonVisualTest, ADropdownRestsWhileItsListIsOpen) {
 - name: Choice
   template: ui/dropdown
   Canvas: {}
-  UiDropdown: {_optionKeys: [quit.yes, quit.no]}
+  UiDropdown: {optionKeys: [quit.yes, quit.no]}
   ButtonVisual: {_enableIsButtonVisualInteractableOnEnable: true}
 )");
     Tap("/Choice", kMousePointer);
@@ -94,8 +94,8 @@ TEST_F(WidgetsTest, ATooltipFadesWithThePointerAndNeverJumps) {
     Add(R"(
 - name: Label
   Canvas: {}
-  UiRect: {_size: [100, 40]}
-  UiText: {_text: Language}
+  UiRect: {size: [100, 40]}
+  UiText: {text: Language}
   Tooltip: {_canvasGroup: /Tip}
 - {name: Tip, CanvasGroup: {}}
 )");

@@ -12,7 +12,8 @@ protected:
         Stage(R"(
 - {name: Other, InteractableDialogue: {}}
 - {name: Eye, VirtualCamera: {}}
-- {name: Speaker, InteractReceiver: {}, InteractableDialogue: {_dialogueName: One, )" + fields + "}}");
+- {name: Speaker, InteractReceiver: {}, InteractableDialogue: {_dialogueName: One, )" +
+              fields + "}}");
         auto& speaker = Find<InteractableDialogue>("/Speaker");
         speaker.OnDialogueEnded.Subscribe(this, [this] { ++ends; });
         return speaker;
@@ -65,10 +66,10 @@ TEST_F(InteractableDialogueTest, WithholdsWhatTheFlagsSayEvenForAnUnknownTitle) 
 
 TEST_F(InteractableDialogueTest, ItsOwnCameraHoldsThePlayerALittleLonger) {
     Speaker("_transitionMethod: CameraDirector, _cameraDirectorVirtualCamera: /Eye").Interact();
-    EXPECT_EQ(Find<VirtualCamera>("/Eye").Priority, 1000);
+    EXPECT_EQ(Find<VirtualCamera>("/Eye").priority, 1000);
     HearOut();
     Run(1.1f);
-    EXPECT_EQ(Find<VirtualCamera>("/Eye").Priority, 1);
+    EXPECT_EQ(Find<VirtualCamera>("/Eye").priority, 1);
     EXPECT_FALSE(HasControl());
     Run(0.2f);
     EXPECT_TRUE(HasControl());

@@ -14,7 +14,7 @@ constexpr float kLeftBehindDistance = 3.0f;
 }  // namespace
 
 void RisaState_EntityFollowing::Enter() {
-    _risa._agent->EndReachedDistance = kKeptDistance;
+    _risa._agent->endReachedDistance = kKeptDistance;
     _risa._agent->SetTarget(Player::Instance->Object());
 }
 

@@ -8,7 +8,7 @@ namespace quendrel {
 
 void RisaState_EntitySetDestination::Enter() {
     const Ref<SceneObject>& destination = _risa._followerEntityDestination;
-    _risa._agent->EndReachedDistance = _risa._ownEndReachedDistance;
+    _risa._agent->endReachedDistance = _risa._ownEndReachedDistance;
     _risa._agent->SetTarget(destination);
     if (destination) Log::Info("{}", destination->Label());
 }
