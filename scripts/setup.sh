@@ -8,6 +8,7 @@ game_packages=(
     libgtest-dev libgmock-dev
 )
 test_packages=(clang-format xvfb xauth xdotool)
+tidy_packages=(clang-tidy)
 
 # Only for making the pictures and sounds anew, and for examining them.
 art_packages=(python3-numpy python3-scipy python3-pil vorbis-tools sox imagemagick x11-apps)
