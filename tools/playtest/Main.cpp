@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "playtest/FreeShop.h"
 #include "playtest/Steps.h"
+#include "playtest/chaos/PlayChaos.h"
 #include "playtest/day/PlayDay.h"
 
 namespace quendrel {
@@ -77,6 +78,23 @@ void AddOptions(CLI::App& command, DayRequest& request) {
         ->check(CLI::PositiveNumber);
 }
 
+void AddOptions(CLI::App& command, SeedRange& seeds) {
+    const auto parse = [&seeds](const std::string& text) {
+        const std::size_t dots = text.find("..");
+        const bool isRange = dots != std::string::npos &&
+                             CLI::TypeValidator<std::uint32_t>()(text.substr(0, dots)).empty() &&
+                             CLI::TypeValidator<std::uint32_t>()(text.substr(dots + 2)).empty();
+        if (isRange) {
+            seeds.first = std::stoull(text.substr(0, dots));
+            seeds.last = std::stoull(text.substr(dots + 2));
+        }
+        if (!isRange || seeds.first > seeds.last)
+            throw CLI::ValidationError("--seeds", "expected a range such as 1..50");
+    };
+    command.add_option_function<std::string>("--seeds", parse, "Both ends included")->type_name("A..B")->required();
+    command.add_flag("--trace", seeds.traces, "Print each stage and each hostile act");
+}
+
 }  // namespace
 }  // namespace quendrel
 
@@ -102,8 +120,14 @@ int main(int argc, char** argv) try {
         fmt::print("hash {:016x}\n", PlayDay(setup, dayRequest, print));
     });
 
+    SeedRange seeds;
+    int failures = 0;
+    CLI::App& chaos = *program.add_subcommand("chaos", "Play one day for each seed, with hostile play in between");
+    AddOptions(chaos, seeds);
+    chaos.callback([&] { failures = PlayChaosSeeds(seeds); });
+
     CLI11_PARSE(program, argc, argv);
-    return 0;
+    return failures == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -52,7 +52,7 @@ void Album::WatchTheShop(DayBot::Stage stage) {
     const Driver& driver = _bot.GetDriver();
     const SceneObject& root = _engine.Use<Scene>().Root();
     const bool isOpening = stage == DayBot::Stage::Stage1;
-    Book(fmt::format("stage_{:02}", static_cast<int>(stage) + 1), true, isOpening ? 11.3 : 0.6);  // It begins in black.
+    Book(fmt::format("stage_{:02}", static_cast<int>(stage) + 1), true, isOpening ? 11.3 : 1.4);  // It begins in black.
 
     const bool areTitlesUp = driver.Find("/Titles")->Get<CanvasGroup>()->Alpha() == 1.0f;
     Book("caution", areTitlesUp && driver.Find("/Titles/Caution")->IsActive());

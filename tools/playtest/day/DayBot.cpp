@@ -19,6 +19,7 @@ namespace quendrel {
 namespace {
 
 constexpr double kLongestStageSeconds = 300.0;
+constexpr double kTaskReadingSeconds = 1.5;
 constexpr float kReadingSeconds = 0.4f;
 constexpr float kGlanceSeconds = 0.1f;
 constexpr float kSideStepSeconds = 0.4f;
@@ -108,6 +109,7 @@ void DayBot::Act() {
 }
 
 void DayBot::Work() {
+    if (_secondsInStage < kTaskReadingSeconds) return;
     if (std::exchange(_hasStumbled, false)) return StepAside();
     const Player& player = *Player::Instance;
     if (player.Get<CapsuleCollider>()->Height() < player.GetPlayerMovement()->GetStandingCapsuleHeight()) {

@@ -1,0 +1,38 @@
+#include "playtest/chaos/Rooms.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Region.h"
+
+namespace quendrel {
+namespace {
+
+const std::vector<Region> kRooms{
+    {{-11.3f, 0.0f, -1.0f}, {-9.3f, 2.3f, 1.0f}},  // The lift.
+    {{-9.1f, 0.0f, -1.3f}, {-4.2f, 2.6f, 1.3f}},   // The corridor.
+    {{-4.0f, 0.0f, -1.1f}, {3.0f, 2.9f, 5.0f}},    // The shop floor.
+    {{-4.0f, 0.0f, -3.8f}, {3.0f, 2.9f, -1.1f}},   // Behind the counter.
+    {{3.2f, 0.0f, 0.0f}, {5.2f, 2.4f, 2.0f}},      // The toilet.
+};
+
+const std::vector<Region> kOpenings{
+    {{-9.3f, 0.0f, -0.6f}, {-9.1f, 2.1f, 0.6f}},    // The lift's doorway.
+    {{-4.2f, 0.0f, -0.55f}, {-4.0f, 2.1f, 0.55f}},  // The staff door's.
+    {{3.0f, 0.0f, 0.55f}, {3.2f, 2.1f, 1.45f}},     // The toilet's.
+    {{-7.8f, 0.9f, 1.3f}, {-7.0f, 1.6f, 2.0f}},     // The niche behind the hatch.
+};
+
+}  // namespace
+
+bool IsInTheRooms(const Vec3& point) {
+    const auto holds = [&point](const Region& room) { return glm::clamp(point, room.min, room.max) == point; };
+    return std::ranges::any_of(kRooms, holds) || std::ranges::any_of(kOpenings, holds);
+}
+
+Vec2 AnyPlaceInTheRooms(Random& random) {
+    const Region& room = random.Pick(kRooms);
+    return {random.Range(room.min.x, room.max.x), random.Range(room.min.z, room.max.z)};
+}
+
+}  // namespace quendrel
