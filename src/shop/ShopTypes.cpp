@@ -38,8 +38,11 @@
 #include "shop/tasks/TaskUISingle.h"
 #include "shop/world/AutomaticSlidingDoor.h"
 #include "shop/world/CounterDoor.h"
+#include "shop/world/EnableDisable.h"
+#include "shop/world/EnableIfIsKinematic.h"
 #include "shop/world/EntranceDoor.h"
 #include "shop/world/EntranceSign.h"
+#include "shop/world/EventInvoker.h"
 #include "shop/world/FlushHandle.h"
 #include "shop/world/InteractableDirt.h"
 #include "shop/world/InteractableDoor.h"
@@ -50,11 +53,13 @@
 #include "shop/world/InteractableScreen.h"
 #include "shop/world/InteractableToggle.h"
 #include "shop/world/LightSwitchManager.h"
-#include "shop/world/LightmapSwapper.h"
+#include "shop/world/LightmapSwapperData.h"
+#include "shop/world/LightmapSwapperLight.h"
+#include "shop/world/LightmapSwapperManager.h"
 #include "shop/world/LookAtCamera.h"
 #include "shop/world/Mop.h"
 #include "shop/world/PanelViewer.h"
-#include "shop/world/SceneWiring.h"
+#include "shop/world/SelectionBase.h"
 #include "shop/world/Stool.h"
 #include "shop/world/ToiletLid.h"
 #include "shop/world/TorchFlicker.h"
@@ -63,6 +68,11 @@
 namespace quendrel {
 
 void RegisterShopTypes(Registry& registry) {
+    // Day
+    registry.Add<InteractableEndShift>();
+    registry.Add<LevelScene_Day1>();
+    registry.Add<ResetStaticDataManager>();
+
     // Dialogue
     registry.Add<DialogueBars>();
     registry.Add<DialogueLua>();
@@ -72,6 +82,13 @@ void RegisterShopTypes(Registry& registry) {
     registry.Add<MyDialogueContinueButton>();
     registry.Add<NPCSubtitleSettings>();
     registry.Add<StartAndStopTalkingEvent>();
+
+    // Drinks
+    registry.Add<Cover>();
+    registry.Add<DrinkContainer>();
+    registry.Add<LiquidFillCup>();
+    registry.Add<MilkTea>();
+
     // People
     registry.Add<CreepyLadyBoolTracker>();
     registry.Add<CreepyLadyJumpscareTrigger>();
@@ -84,16 +101,6 @@ void RegisterShopTypes(Registry& registry) {
     registry.Add<SceneEvent_Lift>();
     registry.Add<ShowRisaStateUI>();
     registry.Add<ShowStateUI>();
-    // Day
-    registry.Add<InteractableEndShift>();
-    registry.Add<LevelScene_Day1>();
-    registry.Add<ResetStaticDataManager>();
-
-    // Tasks
-    registry.Add<TaskManager>();
-    registry.Add<TaskSO>();
-    registry.Add<TaskUI>();
-    registry.Add<TaskUISingle>();
 
     // Store
     registry.Add<Cashier>();
@@ -101,6 +108,12 @@ void RegisterShopTypes(Registry& registry) {
     registry.Add<InteractableMoney>();
     registry.Add<OrderListSO>();
     registry.Add<StoreManager>();
+
+    // Tasks
+    registry.Add<TaskManager>();
+    registry.Add<TaskSO>();
+    registry.Add<TaskUI>();
+    registry.Add<TaskUISingle>();
 
     // World
     registry.Add<AutomaticSlidingDoor>();
@@ -117,26 +130,20 @@ void RegisterShopTypes(Registry& registry) {
     registry.Add<InteractableDoorTop>();
     registry.Add<InteractableEvent>();
     registry.Add<InteractablePickup_Mop>();
+    registry.Add<InteractableScreen>();
+    registry.Add<InteractableToggle>();
     registry.Add<LightSwitchManager>();
     registry.Add<LightmapSwapperData>();
     registry.Add<LightmapSwapperLight>();
     registry.Add<LightmapSwapperManager>();
     registry.Add<LookAtCamera>();
     registry.Add<Mop>();
+    registry.Add<PanelViewer>();
     registry.Add<SelectionBase>();
     registry.Add<Stool>();
     registry.Add<ToiletLid>();
     registry.Add<TorchFlicker>();
     registry.Add<TrashCan>();
-    registry.Add<InteractableToggle>();
-    registry.Add<InteractableScreen>();
-    registry.Add<PanelViewer>();
-
-    // Drinks
-    registry.Add<Cover>();
-    registry.Add<DrinkContainer>();
-    registry.Add<LiquidFillCup>();
-    registry.Add<MilkTea>();
 }
 
 }  // namespace quendrel

@@ -132,7 +132,7 @@ TEST_F(StoreTest, AStoreThatCouldNotWorkIsRefused) {
         Refusal(store + "_queuePositions: [], _denominations: [{_value: 1, _denominationTemplate: money/coin}]}"),
         HasSubstr("test.yaml:5: expected a value for StoreManager._queuePositions"));
     EXPECT_THAT(Refusal(store + "_denominations: [{_value: 0, _denominationTemplate: money/coin}]}"),
-                HasSubstr("test.yaml:5: Denomination._value: expected a number above 0"));
+                HasSubstr("test.yaml:5: Denomination._value: expected a number of at least 0.01"));
 }
 
 }  // namespace

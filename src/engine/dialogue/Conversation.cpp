@@ -41,7 +41,8 @@ void ReadStep(DialogueStep& step, const DataNode& node, std::span<const std::str
 void ReadChoices(DialogueLine& line, const DataNode& node, const Labels& labels, const Reader& reader) {
     if (!line.text) node.Fail("expected a `text` for the line that these choices answer");
     if (node.Items().size() > DialogueLine::kMostChoices) {
- node.Fail(fmt::format("expected at most {} choices", DialogueLine::kMostChoices));}
+        node.Fail(fmt::format("expected at most {} choices", DialogueLine::kMostChoices));
+    }
     for (const DataNode& item : node.Items()) {
         DialogueStep& choice = line.choices.emplace_back();
         choice.next = line.next;

@@ -2,6 +2,7 @@
 
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
+
 #include <glm/gtc/type_ptr.hpp>
 
 namespace quendrel {

@@ -22,8 +22,6 @@ void PathAgent::Describe(Schema<PathAgent>& schema) {
     schema.Field("maxSpeed", &PathAgent::maxSpeed).Positive();
     schema.Field("endReachedDistance", &PathAgent::endReachedDistance).Within(0.0f, 100.0f);
     schema.Field("turnSpeed", &PathAgent::_turnSpeed).Positive();
-    schema.Field("canSearch", &PathAgent::canSearch);
-    schema.Field("canMove", &PathAgent::canMove);
 }
 
 void PathAgent::SetTarget(Ref<SceneObject> target) {
@@ -55,7 +53,7 @@ void PathAgent::OnStart() { _mesh = FindInScene<NavigationMesh>(); }
 
 void PathAgent::OnAnimate() {
     FollowTarget();
-    if (_isPathStale && canSearch) Search();
+    if (_isPathStale) Search();
     if (DeltaTime() > 0.0f) Walk(DeltaTime());
     _lastPosition = Position();
 }
@@ -78,10 +76,9 @@ void PathAgent::Search() {
 }
 
 void PathAgent::Walk(float seconds) {
-    const float toGo = canMove ? DistanceToStop() : 0.0f;
+    const float toGo = DistanceToStop();
     if (toGo < kArrivalMargin * 0.5f || maxSpeed <= 0.0f) {
         _speed = 0.0f;
-        _velocity = Vec3(0.0f);
         return;
     }
 
@@ -97,9 +94,10 @@ void PathAgent::Walk(float seconds) {
         stride -= leg;
     }
     Object().SetPosition(position);
-    _velocity = (position - start) / seconds;
+    TurnTowards(Normalized(Level(position - start)), seconds);
+}
 
-    const Vec3 heading = Normalized(Level(position - start));
+void PathAgent::TurnTowards(const Vec3& heading, float seconds) {
     if (heading == Vec3(0.0f)) return;
     const Quat facing = LookRotation(heading);
     const float turn = _turnSpeed * seconds;

@@ -22,7 +22,6 @@ public:
 
     /// Goes to a point, in place of any target.
     void SetDestination(const Vec3& destination);
-    std::optional<Vec3> Destination() const { return _destination; }
 
     /// From the moment a target or destination is set, until the agent's next step has found the way.
     bool IsWaitingForPath() const { return _isWaitingForPath; }
@@ -30,15 +29,11 @@ public:
     /// Metres to the end of its path: 0 with nowhere to go, infinite while it waits for one.
     float RemainingDistance() const;
 
-    /// Within `EndReachedDistance` of its destination, or as near as it can get.
+    /// Within `endReachedDistance` of its destination, or as near as it can get.
     bool HasReachedDestination() const;
-
-    const Vec3& Velocity() const { return _velocity; }
 
     float maxSpeed = 1.0f;            ///< Metres a second.
     float endReachedDistance = 0.1f;  ///< It stops this far from its destination.
-    bool canSearch = true;            ///< Off, it keeps to the path that it has.
-    bool canMove = true;
 
 private:
     void OnStart() override;
@@ -47,6 +42,7 @@ private:
     void FollowTarget();
     void Search();
     void Walk(float seconds);
+    void TurnTowards(const Vec3& heading, float seconds);
     float PathLength() const;
     float DistanceToStop() const;
 
@@ -58,7 +54,6 @@ private:
     std::vector<Vec3> _corners;  ///< Those still ahead.
     float _shortfall = 0.0f;     ///< From the path's end to the destination.
     Vec3 _lastPosition{0.0f};
-    Vec3 _velocity{0.0f};
     float _speed = 0.0f;
     bool _isWaitingForPath = false;
     bool _isPathStale = false;

@@ -84,10 +84,17 @@ DataNode ObjectText::Expand(const DataNode& object) {
         if (key.Text() == "template") continue;
         entries.push_back({key, key.Text() == "children" ? value.WithItems(ExpandList(value)) : value});
     }
-    DataNode own = object.WithEntries(std::move(entries));
-    const DataNode* name = object.Find("template");
-    if (!name) return own;
-    return MergeObjects(Descend(*name, [&] { return Expand(_files.Yaml("templates", *name)); }), own);
+    DataNode expanded = object.WithEntries(std::move(entries));
+    if (const DataNode* names = object.Find("template")) return MergeObjects(ExpandTemplates(*names), expanded);
+    return expanded;
+}
+
+DataNode ObjectText::ExpandTemplates(const DataNode& names) {
+    DataNode merged = names.WithEntries({});
+    for (const DataNode& name : names.IsList() ? names.Items() : std::vector{names}) {
+        merged = MergeObjects(merged, Descend(name, [&] { return Expand(_files.Yaml("templates", name)); }));
+    }
+    return merged;
 }
 
 }  // namespace quendrel

@@ -15,6 +15,9 @@ public:
     DataNode Expand(const DataNode& object);
 
 private:
+    /// One name, or a list in which each template changes those before it.
+    DataNode ExpandTemplates(const DataNode& names);
+
     /// Runs `expand` one level further down, and refuses files that take each other in for ever.
     template <class Step>
     auto Descend(const DataNode& blamed, Step expand);

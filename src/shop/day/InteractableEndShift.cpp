@@ -4,18 +4,26 @@
 #include "engine/data/Schema.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
+#include "player/interaction/PlayerUI.h"
+#include "player/movement/Player.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/scenes/FaderUI.h"
 #include "shell/scenes/Loader.h"
-#include "shop/day/TakeOver.h"
 #include "shop/tasks/TaskManager.h"
 #include "shop/world/Mop.h"
+#include "shop/world/TakeOver.h"
 
 namespace quendrel {
 namespace {
 
 constexpr float kHintSeconds = 3.0f;
 constexpr float kFadeSeconds = 1.0f;
+
+// Unscaled seconds from the moment the screen is black.
+constexpr float kDoorSoundAt = 0.8f;
+constexpr float kTextAt = 1.0f;
+constexpr float kTextFadesAt = 4.0f;
+constexpr float kMenuAt = 6.0f;
 
 }  // namespace
 
@@ -45,18 +53,18 @@ void InteractableEndShift::EndShift() {
 }
 
 void InteractableEndShift::OnFadeComplete() {
-    AfterUnscaled(0.8f, [this] { SoundManager::Instance->PlayOneShot(_endShiftDoorSound, 1.0f, 1.0f); });
-    AfterUnscaled(1.0f, [this] {
+    AfterUnscaled(kDoorSoundAt, [this] { SoundManager::Instance->PlayOneShot(_endShiftDoorSound, 1.0f, 1.0f); });
+    AfterUnscaled(kTextAt, [this] {
         _endShiftText->Object().SetActive(true);
         _levelCanvasGroup->Object().SetActive(true);
         _levelCanvasGroup->SetAlpha(1.0f);
     });
-    AfterUnscaled(4.0f, [this] {
+    AfterUnscaled(kTextFadesAt, [this] {
         _levelCanvasGroup->FadeTo(*this, 0.0f, kFadeSeconds).SetEase(Ease::InOutSine).OnComplete([this] {
             _endShiftText->Object().SetActive(false);
         });
     });
-    AfterUnscaled(6.0f, [this] { Loader::Load(GetServices(), Loader::Scenes::MainMenu, true); });
+    AfterUnscaled(kMenuAt, [this] { Loader::Load(GetServices(), Loader::Scenes::MainMenu, true); });
 }
 
 }  // namespace quendrel

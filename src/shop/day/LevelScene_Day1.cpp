@@ -82,7 +82,9 @@ void LevelScene_Day1::WarmUpPathfinding() {
 }
 
 void LevelScene_Day1::TaskManager_OnTaskCompleted(const TaskManager::OnTaskCompletedEventArgs& completed) {
-    const auto ends = [&](Stage stage, Asset<TaskSO> task) { return _stage == stage && completed.completedTask == task; };
+    const auto ends = [&](Stage stage, Asset<TaskSO> task) {
+        return _stage == stage && completed.completedTask == task;
+    };
     if (ends(Stage::Stage2, _changeSignageTask)) {
         RunStage(Stage::Stage3);
     } else if (ends(Stage::Stage3, _goToCounterTask)) {

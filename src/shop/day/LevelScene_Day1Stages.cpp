@@ -6,13 +6,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 #include "player/interaction/InteractReceiver.h"
+#include "player/movement/Player.h"
 #include "player/state/CursorManager.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/scenes/FaderUI.h"
 #include "shop/day/LevelScene_Day1.h"
-#include "shop/day/TakeOver.h"
 #include "shop/dialogue/InteractableDialogue.h"
 #include "shop/npc/CustomerManager.h"
+#include "shop/world/TakeOver.h"
 
 namespace quendrel {
 namespace {

@@ -23,7 +23,9 @@ void DialogueBars::OnStart() {
 }
 
 void DialogueBars::MoveTo(float weight) {
-    TweenValue(*this, _weightValue, weight, kMoveSeconds, [this](float value) { SetWeight(value); }).SetEase(Ease::Linear);
+    TweenValue(*this, _weightValue, weight, kMoveSeconds, [this](float value) {
+        SetWeight(value);
+    }).SetEase(Ease::Linear);
 }
 
 void DialogueBars::SetWeight(float weight) {

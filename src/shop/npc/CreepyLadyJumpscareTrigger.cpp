@@ -59,7 +59,8 @@ void CreepyLadyJumpscareTrigger::Describe(Schema<CreepyLadyJumpscareTrigger>& sc
     schema.Field("_jumpscareClip", &Self::_jumpscareClip).Required();
     schema.Field("_triggerToMoveCreepyLady", &Self::_triggerToMoveCreepyLady).Required();
     schema.Field("_creepyLadyJumpscareDialogue", &Self::_creepyLadyJumpscareDialogue).Required();
-    schema.Field("_playerBlockerToDisableAfterDialogueEnded", &Self::_playerBlockerToDisableAfterDialogueEnded).Required();
+    schema.Field("_playerBlockerToDisableAfterDialogueEnded", &Self::_playerBlockerToDisableAfterDialogueEnded)
+        .Required();
     schema.Field("_entranceSign", &Self::_entranceSign).Required();
     schema.Operation("TriggerCreepyLadyToMoveToCounter", &Self::TriggerCreepyLadyToMoveToCounter);
     schema.Needs<Collider>();

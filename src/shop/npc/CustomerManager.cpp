@@ -22,8 +22,7 @@ Customer& CustomerManager::SpawnCustomer(const Template<Customer>& customerToSpa
     const Ref<Customer> ready = FindReadyCopy(customerToSpawn);
     if (!ready) return MakeCopy(customerToSpawn, *spawnPoint);
     ready->Object().SetPosition(spawnPoint->Position());
-    ready->Object().SetActive(true);
-    return *ready;
+    return SpawnCustomer(customerToSpawn);
 }
 
 void CustomerManager::RemoveCustomerFromSpawnList(const Customer& customerToRemove) {
@@ -39,13 +38,15 @@ void CustomerManager::OnStart() {
 }
 
 Ref<Customer> CustomerManager::FindReadyCopy(const Template<Customer>& source) const {
-    const auto found = std::ranges::find_if(
-        _spawnedCustomerList, [&source](const Ref<Customer>& listed) { return listed && listed->SourceTemplate == source; });
+    const auto found = std::ranges::find_if(_spawnedCustomerList, [&source](const Ref<Customer>& listed) {
+        return listed && listed->SourceTemplate == source;
+    });
     return found == _spawnedCustomerList.end() ? nullptr : *found;
 }
 
 Customer& CustomerManager::MakeCopy(const Template<Customer>& source, const SceneObject& point) {
-    return *_spawnedCustomerList.emplace_back(source.Instantiate({.position = point.Position(), .rotation = kNoRotation}));
+    return *_spawnedCustomerList.emplace_back(
+        source.Instantiate({.position = point.Position(), .rotation = kNoRotation}));
 }
 
 }  // namespace quendrel

@@ -7,7 +7,11 @@ namespace quendrel {
 class Customer;
 class CustomerState;
 
-using CustomerStateMachine = StateMachine<CustomerState>;
+struct OnStateChangedEventArgs {
+    CustomerState& _CustomerState;
+};
+
+using CustomerStateMachine = StateMachine<CustomerState, OnStateChangedEventArgs>;
 
 /// Holds the animator bool `animName` true for as long as it is the current state.
 class CustomerState : public CharacterState {

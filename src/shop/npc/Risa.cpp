@@ -7,6 +7,8 @@
 #include "shop/dialogue/InteractableDialogue.h"
 #include "shop/npc/states/RisaState_EntityFollowing.h"
 #include "shop/npc/states/RisaState_EntitySetDestination.h"
+#include "shop/npc/states/RisaState_Idle.h"
+#include "shop/npc/states/RisaState_Talking.h"
 
 namespace quendrel {
 

@@ -7,7 +7,11 @@ namespace quendrel {
 class Risa;
 class RisaState;
 
-using RisaStateMachine = StateMachine<RisaState>;
+struct RisaStateMachine_OnStateChangedEventArgs {
+    RisaState& _risaState;
+};
+
+using RisaStateMachine = StateMachine<RisaState, RisaStateMachine_OnStateChangedEventArgs>;
 
 /// Her states set no animator parameter: her walk follows her motion, and her gestures the conversation's scripts.
 class RisaState : public CharacterState {
@@ -18,16 +22,6 @@ public:
 protected:
     Risa& _risa;
     RisaStateMachine& _stateMachine;
-};
-
-class RisaState_Idle final : public RisaState {
-public:
-    using RisaState::RisaState;
-};
-
-class RisaState_Talking final : public RisaState {
-public:
-    using RisaState::RisaState;
 };
 
 }  // namespace quendrel

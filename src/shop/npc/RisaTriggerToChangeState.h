@@ -4,6 +4,7 @@
 
 #include "engine/physics/IContactListener.h"
 #include "engine/scene/Component.h"
+#include "player/movement/Player.h"
 
 namespace quendrel {
 
@@ -17,7 +18,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    std::string _triggerTagName = "Player";
+    std::string _triggerTagName{kPlayerTag};
     Ref<Risa> _risa;
 };
 

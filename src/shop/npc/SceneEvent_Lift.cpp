@@ -72,7 +72,8 @@ void SceneEvent_Lift::HoldPlayer() {
 
 void SceneEvent_Lift::StartConversation() {
     _risaInteractableDialogue->StartExternalDialogue(_risaDialogue, true, true);
-    _risaInteractableDialogue->OnDialogueEnded.Subscribe(this, &SceneEvent_Lift::RisaInteractableDialogue_OnDialogueEnded);
+    _risaInteractableDialogue->OnDialogueEnded.Subscribe(this,
+                                                         &SceneEvent_Lift::RisaInteractableDialogue_OnDialogueEnded);
 }
 
 void SceneEvent_Lift::RisaInteractableDialogue_OnDialogueEnded() {
@@ -96,7 +97,8 @@ void SceneEvent_Lift::SendRisaAhead() {
     _risaInteractableDialogue->ChangeDialogueString(_risaDialogue2);
     _risa->Object().SetTag(kInteractableTag);
     _risaInteractableDialogue->ChangeTransitionMethod(InteractableDialogue::TransitionMethod::LookAt);
-    _risaInteractableDialogue->OnDialogueEnded.Unsubscribe(this, &SceneEvent_Lift::RisaInteractableDialogue_OnDialogueEnded);
+    _risaInteractableDialogue->OnDialogueEnded.Unsubscribe(this,
+                                                           &SceneEvent_Lift::RisaInteractableDialogue_OnDialogueEnded);
     _risaInteractableDialogue->SetResumeControlAndInteractTag(false, false);
     _risa->_isTalkingFromEvent = false;
 }

@@ -9,4 +9,10 @@ void ShowRisaStateUI::Describe(Schema<ShowRisaStateUI>& schema) {
     schema.Field("_risa", &ShowRisaStateUI::_risa).Required();
 }
 
+void ShowRisaStateUI::OnStart() {
+    _risa->_risaStateMachine.OnStateChanged.Subscribe(
+        this, [this](const RisaStateMachine_OnStateChangedEventArgs& changed) { Show(changed._risaState); });
+    HideUnlessWanted();
+}
+
 }  // namespace quendrel

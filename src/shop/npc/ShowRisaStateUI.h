@@ -10,7 +10,7 @@ public:
     static void Describe(Schema<ShowRisaStateUI>& schema);
 
 private:
-    void OnStart() override { Watch(_risa->_risaStateMachine); }
+    void OnStart() override;
 
     Ref<Risa> _risa;
 };

@@ -9,4 +9,10 @@ void ShowStateUI::Describe(Schema<ShowStateUI>& schema) {
     schema.Field("_customer", &ShowStateUI::_customer).Required();
 }
 
+void ShowStateUI::OnStart() {
+    _customer->_customerStateMachine.OnStateChanged.Subscribe(
+        this, [this](const OnStateChangedEventArgs& changed) { Show(changed._CustomerState); });
+    HideUnlessWanted();
+}
+
 }  // namespace quendrel

@@ -10,7 +10,7 @@ public:
     static void Describe(Schema<ShowStateUI>& schema);
 
 private:
-    void OnStart() override { Watch(_customer->_customerStateMachine); }
+    void OnStart() override;
 
     Ref<Customer> _customer;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/text/WorldText.h"
-#include "shop/npc/StateMachine.h"
+#include "shop/npc/CharacterState.h"
 
 namespace quendrel {
+
+class WorldText;
 
 /// A debugging aid over a character's head: the name of each state that it changes to.
 class StateLabel : public Component {
@@ -12,11 +13,8 @@ public:
     static void Describe(Schema<StateLabel>& schema);
 
 protected:
-    template <class State>
-    void Watch(StateMachine<State>& machine) {
-        machine.OnStateChanged.Subscribe(this, [this](const State& state) { _stateLabel->SetText(state.Label()); });
-        Object().SetActive(_shouldShowState);
-    }
+    void HideUnlessWanted() { Object().SetActive(_shouldShowState); }
+    void Show(const CharacterState& state);
 
 private:
     bool _shouldShowState = false;

@@ -26,10 +26,11 @@ void CashierUI::OnStart() {
 }
 
 void CashierUI::StoreManager_OnOrderReceived(const StoreManager::OnOrderReceivedArgs& order) {
-    float number = 0.0f;
+    float y = 0.0f;
     for (const Asset<InventoryItem>& item : order.OrderedItemList) {
         WorldText& row = _orderItemTemplate.Instantiate({.parent = &*_orderListParent});
-        row.Object().SetLocalPosition({0.0f, -kRowHeight * ++number, 0.0f});
+        y -= kRowHeight;
+        row.Object().SetLocalPosition({0.0f, y, 0.0f});
         row.SetText(item->GetDisplayName());
         row.Object().SetActive(true);
     }

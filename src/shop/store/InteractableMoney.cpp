@@ -22,10 +22,11 @@ void InteractableMoney::Interact() {
     Get<InteractReceiver>()->SetInteractableTag(false);
     Get<Collider>()->SetTrigger(true);
     OnAnyMoneyTaken.Raise(*this);
-    TweenPosition(Object(), Cashier::Instance->GetReceiveMoneyTransform()->Position(), kFlightSeconds).OnComplete([this] {
-        StoreManager::Instance->AddCashierMoney(_moneyValue);
-        Object().Destroy();
-    });
+    TweenPosition(Object(), Cashier::Instance->GetReceiveMoneyTransform()->Position(), kFlightSeconds)
+        .OnComplete([this] {
+            StoreManager::Instance->AddCashierMoney(_moneyValue);
+            Object().Destroy();
+        });
 }
 
 }  // namespace quendrel

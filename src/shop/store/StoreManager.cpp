@@ -24,7 +24,7 @@ void StoreManager::QueuePosition::Describe(Schema<QueuePosition>& schema) {
 
 void StoreManager::Denomination::Describe(Schema<Denomination>& schema) {
     constexpr float kSmallestCoin = 0.01f;
-    schema.Field("_value", &Denomination::_value).Must("a number above 0, and no less than 0.01", [](float value) {
+    schema.Field("_value", &Denomination::_value).Must("a number of at least 0.01", [](float value) {
         return value >= kSmallestCoin;
     });
     schema.Field("_denominationTemplate", &Denomination::_denominationTemplate).Required();

@@ -20,7 +20,8 @@ void TaskManager::OnCreate() {
 }
 
 void TaskManager::AddTask(Asset<TaskSO> task) {
-    _recentTask = _activeTasks.emplace_back(*task);
+    _activeTasks.emplace_back(*task);
+    _recentTask = task;
     OnTaskAdded.Raise(*this, {task});
 }
 
@@ -30,7 +31,8 @@ void TaskManager::AddTaskFromID(const std::string& taskID) {
 
 void TaskManager::CompleteTask(Asset<TaskSO> task) {
     if (!FindTaskByID(task->GetTaskID())) return;
-    if (const auto entry = std::ranges::find(_activeTasks, task); entry != _activeTasks.end()) _activeTasks.erase(entry);
+    if (const auto entry = std::ranges::find(_activeTasks, task); entry != _activeTasks.end())
+        _activeTasks.erase(entry);
     OnTaskCompleted.Raise(*this, {task});
 }
 

@@ -25,7 +25,8 @@ void AutomaticSlidingDoor::CloseDoor() {
 }
 
 Tween AutomaticSlidingDoor::Slide(SceneObject& leaf, float z) {
-    return TweenPosition(leaf, {Vec2(leaf.Position()), z}, _openTime);
+    const Vec3 from = leaf.Position();
+    return TweenPosition(leaf, {from.x, from.y, z}, _openTime);
 }
 
 }  // namespace quendrel

@@ -36,7 +36,9 @@ void CounterDoor::OnStart() {
     StoreManager::Instance->OnStoreStateChanged.Subscribe(this, &CounterDoor::StoreManager_OnStoreStateChanged);
 }
 
-void CounterDoor::PlaySwingSound(bool) { SoundManager::Instance->PlayOneShot(_doorOpenSound, Position(), 1.0f, 1.0f); }
+void CounterDoor::PlaySwingSound(bool /*isOpening*/) {
+    SoundManager::Instance->PlayOneShot(_doorOpenSound, Position(), 1.0f, 1.0f);
+}
 
 void CounterDoor::StoreManager_OnStoreStateChanged(StoreManager::StoreState state) {
     if (state == StoreManager::StoreState::PreparingToOpen) {

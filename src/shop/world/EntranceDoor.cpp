@@ -9,6 +9,7 @@ namespace quendrel {
 namespace {
 
 constexpr float kOpenSeconds = 3.0f;
+constexpr float kLeastChime = 0.8f;  // Of its volume, and of its pitch.
 
 }  // namespace
 
@@ -21,8 +22,8 @@ void EntranceDoor::Describe(Schema<EntranceDoor>& schema) {
 }
 
 void EntranceDoor::OpenDoorWithCloseDoorTimer() {
-    const float volume = Use<Random>().Range(0.8f, 1.0f);
-    const float pitch = Use<Random>().Range(0.8f, 1.0f);
+    const float volume = Use<Random>().Range(kLeastChime, 1.0f);
+    const float pitch = Use<Random>().Range(kLeastChime, 1.0f);
     SwingTo(_defaultYRotation + _doorOpenedAngle);
     SoundManager::Instance->PlayOneShot(_openSound, Position(), volume, pitch);
     if (_autoCloseDoor) StartRoutine(CloseDoorWithTimer());

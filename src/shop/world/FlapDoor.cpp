@@ -2,6 +2,7 @@
 
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider.h"
+#include "player/movement/Player.h"
 
 namespace quendrel {
 
@@ -13,7 +14,7 @@ void FlapDoor::Describe(Schema<FlapDoor>& schema) {
 }
 
 void FlapDoor::OnTriggerEnter(Collider& other) {
-    if (_currentDoorState == DoorState::Closing && other.Object().Tag() == "Player") YieldTo(other.Object());
+    if (_currentDoorState == DoorState::Closing && other.Object().Tag() == kPlayerTag) YieldTo(other.Object());
 }
 
 void FlapDoor::OnStart() {
@@ -25,7 +26,7 @@ void FlapDoor::OnStart() {
     _defaultZRotation = pivotAngles.z;
 }
 
-void FlapDoor::YieldTo(const SceneObject&) {
+void FlapDoor::YieldTo(const SceneObject& /*player*/) {
     _closingTween.Kill();
     OpenDoor();
 }

@@ -4,7 +4,7 @@
 
 namespace quendrel {
 
-/// A hatch.
+/// A hatch in a wall. It makes no sound of its own.
 class InteractableDoorTop final : public FlapDoor {
 private:
     void YieldTo(const SceneObject& player) override {

@@ -6,15 +6,14 @@
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "player/camera/CameraLook.h"
 #include "player/input/InputManager.h"
 #include "player/interaction/PlayerUI.h"
 #include "player/items/EquipableSwitcher.h"
 #include "player/movement/Player.h"
-#include "player/movement/PlayerMovement.h"
 #include "player/state/CursorManager.h"
 #include "shop/tasks/TaskManager.h"
 #include "shop/world/PanelViewer.h"
+#include "shop/world/TakeOver.h"
 
 namespace quendrel {
 namespace {
@@ -43,9 +42,7 @@ void InteractableScreen::OnFrame() {
 
 void InteractableScreen::Interact() {
     Player& player = *Player::Instance;
-    player.GetPlayerMovement()->SetMovementState(PlayerMovement::MovementState::Busy);
-    player.GetCameraLook()->DisableCameraControl();
-    player.GetPlayerUI()->HideCrosshair();
+    HoldPlayer(player);
     player.GetCameraDirectorBrain()->SetCustomBlends(_blenderSettings);
     _spawnedControlPromptSceneObject = player.GetPlayerUI()->SpawnControlPrompt(
         _localizedStopViewingText ? _localizedStopViewingText.Resolve() : _stopViewingText,
@@ -77,9 +74,7 @@ void InteractableScreen::EndInteraction() {
     Player& player = *Player::Instance;
     InputManager::Instance->OnSecondaryInteractAction.Unsubscribe(
         this, &InteractableScreen::InputManager_OnSecondaryInteractAction);
-    player.GetPlayerMovement()->SetMovementState(PlayerMovement::MovementState::Normal);
-    player.GetCameraLook()->EnableCameraControl();
-    player.GetPlayerUI()->ShowCrosshair();
+    ReleasePlayer(player);
     CursorManager::Instance->HideCursor();
     player.GetWeaponCamera()->Object().SetActive(true);
     if (_spawnedControlPromptSceneObject) _spawnedControlPromptSceneObject->Destroy();
@@ -114,7 +109,8 @@ void InteractableScreen::EndingInteractionCheck() {
 
 bool InteractableScreen::HasBlendFinished() {
     const bool isBlending = Player::Instance->GetCameraDirectorBrain()->IsBlending();
-    return std::exchange(_waitingForBlendToFinish, isBlending) && !isBlending;
+    const bool wasBlending = std::exchange(_waitingForBlendToFinish, isBlending);
+    return wasBlending && !isBlending;
 }
 
 void InteractableScreen::SetPanelSolid(bool isSolid) const {

@@ -1,7 +1,7 @@
 #include "shop/world/LightSwitchManager.h"
 
 #include "engine/data/Schema.h"
-#include "shop/world/LightmapSwapper.h"
+#include "shop/world/LightmapSwapperLight.h"
 
 namespace quendrel {
 

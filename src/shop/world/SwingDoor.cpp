@@ -51,7 +51,7 @@ void SwingDoor::SetPassable(bool isPassable) { Get<Collider>()->SetTrigger(isPas
 
 void SwingDoor::Swing(DoorState way) {
     const bool isOpening = way == DoorState::Opening;
-    if (_debug) Log::Info("{} Door", EnumName(way));
+    if (_debug) Log::Info("{}", isOpening ? "Opening Door" : "Closing Door");
     if (_disableColliderWhenInteracting) SetPassable(true);
     _eventList.Invoke();
     Object().SetTag(kUntagged);

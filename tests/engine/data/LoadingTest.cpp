@@ -88,6 +88,13 @@ TEST_F(LoadingTest, AnInstanceChangesItsTemplateFieldByFieldAndChildByChild) {
     EXPECT_EQ(Object("/A/Straw").GetLayer(), gadget.Object().GetLayer());
 }
 
+TEST_F(LoadingTest, OfSeveralTemplatesTheLaterChangesTheEarlier) {
+    files.Write("templates/heavy.yaml", "Gadget: {flavour: Plain, weight: 9}");
+    Add("- {name: A, template: [heavy, gadget]}");
+    EXPECT_EQ(Find<Gadget>("/A").flavour, Flavour::Taro);
+    EXPECT_EQ(Find<Gadget>("/A").weight, 9.0f);
+}
+
 TEST_F(LoadingTest, ACloneRefersToItsOwnInsidesAndSharesItsAssets) {
     Add("- {name: A, Gadget: {recipe: recipes/tea}}");
     const Asset<Recipe> recipe = Find<Gadget>("/A").recipe;

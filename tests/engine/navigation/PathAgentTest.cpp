@@ -32,12 +32,14 @@ TEST_F(PathAgentTest, WalksAroundFurnitureAtAnySpeedAndStopsShortOfItsTarget) {
         EXPECT_TRUE(Agent().IsWaitingForPath());
         EXPECT_GT(Agent().RemainingDistance(), Agent().endReachedDistance);
 
-        const auto hasArrived = [this, speed] {
+        Vec3 before = Agent().Position();
+        const auto hasArrived = [&] {
             const Vec3 at = Agent().Position();
             EXPECT_GT(glm::length(at), 1.1f);
             EXPECT_NEAR(at.y, 0.0f, 0.001f);
             EXPECT_LT(at.z, 5.0f);
-            EXPECT_LE(glm::length(Agent().Velocity()), speed * 1.001f);
+            EXPECT_LE(glm::distance(at, before), speed * frameSeconds * 1.001f);
+            before = at;
             return Agent().RemainingDistance() <= Agent().endReachedDistance;
         };
         ASSERT_TRUE(RunUntil(hasArrived, 10.5f / speed + 0.25f));
@@ -50,7 +52,6 @@ TEST_F(PathAgentTest, WalksAroundFurnitureAtAnySpeedAndStopsShortOfItsTarget) {
     Object("/Walker").SetRotation(turned);
     Run(0.5f);
     EXPECT_EQ(Agent().Rotation(), turned);
-    EXPECT_EQ(Agent().Velocity(), Vec3(0.0f));
 }
 
 TEST_F(PathAgentTest, FollowsAMovingTargetAtADistanceAndAsFarAsItCan) {
@@ -65,25 +66,19 @@ TEST_F(PathAgentTest, FollowsAMovingTargetAtADistanceAndAsFarAsItCan) {
     EXPECT_THAT(Agent().Position(), IsNear(Vec3(3.0f, 0.0f, 8.0f), 0.15f));
 }
 
-TEST_F(PathAgentTest, StandsWithoutATargetOrLeaveToMoveOrSearch) {
-    const Vec3 start = Agent().Position();
+TEST_F(PathAgentTest, StopsWhereItIsWithoutATargetAndCanGoOnToAPoint) {
+    Agent().SetTarget(Object("/Goal"));
+    Run(0.5f);
+    const Vec3 stop = Agent().Position();
     Agent().SetTarget(nullptr);
     Run(0.2f);
+    EXPECT_EQ(Agent().Position(), stop);
     EXPECT_FALSE(Agent().IsWaitingForPath());
+    EXPECT_FALSE(Agent().HasReachedDestination());
 
-    Agent().canSearch = false;
     Agent().SetDestination({2.0f, 0.0f, -5.0f});
-    Run(0.2f);
-    EXPECT_TRUE(Agent().IsWaitingForPath());
-
-    Agent().canSearch = true;
-    Agent().canMove = false;
-    Run(0.2f);
-    EXPECT_NEAR(Agent().RemainingDistance(), 2.0f, 0.01f);
-    EXPECT_EQ(Agent().Position(), start);
-
-    Agent().canMove = true;
-    EXPECT_TRUE(Arrives());
+    ASSERT_TRUE(Arrives());
+    EXPECT_THAT(Agent().Position(), IsNear(Vec3(2.0f, 0.0f, -5.0f), 0.101f));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST_F(InteractableDialogueTest, TakesThePlayerOverAndGivesControlThenTheTagBack
     EXPECT_FALSE(Use<Dialogue>().IsConversationActive());
     Run(0.1f);
     EXPECT_EQ(Use<Dialogue>().CurrentConversant(), &Object("/Speaker"));
+    EXPECT_EQ(Use<Dialogue>().CurrentActor(), &Player::Instance->Object());
     EXPECT_FLOAT_EQ(Bars(), 0.115f);
 
     HearOut();

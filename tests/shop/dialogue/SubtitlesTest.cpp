@@ -4,8 +4,8 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiFrame.h"
-#include "support/ConversationTest.h"
 #include "shop/dialogue/DialogueLua.h"
+#include "support/ConversationTest.h"
 
 namespace quendrel {
 namespace {
@@ -35,10 +35,16 @@ protected:
 
 TEST_F(SubtitlesTest, EachKindOfPressIsExactlyOneStep) {
     const std::function<void()> presses[] = {
-        [this] { Tap({640, 500}); },
-        [this] { Tap({640, 60}, kMousePointer); },
+        [this] {
+            Tap({640, 500});
+        },
+        [this] {
+            Tap({640, 60}, kMousePointer);
+        },
         [this] { Tap(CentreOf("/Interface/Controls/Use")); },
-        [this] { Press(ButtonEvent{Button::PadSouth, true}, ButtonEvent{Button::PadSouth, false}); },
+        [this] {
+            Press(ButtonEvent{Button::PadSouth, true}, ButtonEvent{Button::PadSouth, false});
+        },
     };
     for (const auto& press : presses) {
         Restart();

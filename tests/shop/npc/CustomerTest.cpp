@@ -1,9 +1,10 @@
 #include "engine/core/Clock.h"
 #include "engine/data/Schema.h"
+#include "engine/text/WorldText.h"
 #include "player/items/InventoryItem.h"
-#include "support/ConversationTest.h"
 #include "shop/npc/CustomerManager.h"
 #include "shop/store/StoreManager.h"
+#include "support/ConversationTest.h"
 
 namespace quendrel {
 namespace {
@@ -74,6 +75,29 @@ TEST_F(CustomerTest, OrdersWaitsThanksAndLeaves) {
     Run(1.1f);
     EXPECT_FALSE(george);
     EXPECT_EQ(leavings, 1);
+}
+
+TEST_F(CustomerTest, WithoutAClosingConversationItLeavesAtOnceAndItsLabelKeepsUp) {
+    files.Write("templates/curt.yaml", R"(
+template: customers/regular
+Customer: {_orderCompletedDialogue: ""}
+children: [{name: State, ShowStateUI: {_shouldShowState: true}}]
+)");
+    Open();
+    Customer& curt = Spawn("curt");
+    const WorldText& label = *curt.Object().Find("State")->Get<WorldText>();
+    Step();
+    EXPECT_TRUE(label.IsRunning());
+    EXPECT_EQ(label.Text(), "");
+    ASSERT_TRUE(Reaches(curt, "WaitingToGiveOrder"));
+    curt._interactableDialogue->Interact();
+    HearOut();
+    ASSERT_TRUE(Reaches(curt, "WaitingForOrder"));
+    EXPECT_EQ(label.Text(), "CustomerState_WaitingForOrder");
+
+    curt.CompleteOrder();
+    EXPECT_EQ(State(curt), "CustomerState_Leaving");
+    EXPECT_EQ(label.Text(), "CustomerState_Leaving");
 }
 
 TEST_F(CustomerTest, AReadyCopyIsHandedOutUntilItHasLeft) {

@@ -1,5 +1,6 @@
-#include "support/ConversationTest.h"
+#include "engine/text/WorldText.h"
 #include "shop/npc/Risa.h"
+#include "support/ConversationTest.h"
 
 namespace quendrel {
 namespace {
@@ -7,8 +8,12 @@ namespace {
 class RisaTest : public ConversationTest {
 protected:
     Risa& Place() {
+        files.Write("strings/en/test.yaml", R"(silence: " ")");
+        files.Write("strings/zh/test.yaml", R"(silence: " ")");
         Stage(R"(
 - {name: Risa, PathAgent: {maxSpeed: 4}, InteractableDialogue: {_dialogueName: Three}, Risa: {}}
+- {name: Label, WorldText: {}, ShowRisaStateUI: {_risa: /Risa, _stateLabel: .}}
+- DialogueDatabase: {sets: [{conversations: {Pause: [{text: silence}]}}]}
 - {name: Spot, position: [0, 0, 3]}
 - {name: View, position: [5, 2, 3]}
 )");
@@ -41,6 +46,19 @@ TEST_F(RisaTest, TalksLineByLineAndThenGoesBackToWhatSheWasDoing) {
     Run(1.0f);
     EXPECT_EQ(State(), "RisaState_Idle");
     EXPECT_EQ(log.Take(LogLevel::Info, "OnOnDialogueEnded"), 0);
+}
+
+TEST_F(RisaTest, ASilentLineDoesNotSetHerTalking) {
+    Risa& risa = Place();
+    risa.Get<InteractableDialogue>()->StartDialogue("Pause");
+    ASSERT_TRUE(Use<Dialogue>().IsConversationActive());
+    EXPECT_EQ(State(), "RisaState_Idle");
+}
+
+TEST_F(RisaTest, HerLabelFollowsHerStateButIsHiddenUnlessAskedFor) {
+    Place().FollowPlayer();
+    EXPECT_EQ(Find<WorldText>("/Label").Text(), "RisaState_EntityFollowing");
+    EXPECT_FALSE(Object("/Label").IsActive());
 }
 
 TEST_F(RisaTest, WalksAllTheWayAfterFollowingAndCanFollowAgain) {

@@ -1,15 +1,9 @@
-#include "shop/world/SceneWiring.h"
+#include "shop/world/EnableIfIsKinematic.h"
 
 #include "engine/data/Schema.h"
 #include "engine/physics/Body.h"
 
 namespace quendrel {
-
-void EnableDisable::Describe(Schema<EnableDisable>& schema) {
-    schema.Field("_sceneObjectToEnableDisable", &EnableDisable::_sceneObjectToEnableDisable).Required();
-    schema.Operation("Enable", &EnableDisable::Enable);
-    schema.Operation("Disable", &EnableDisable::Disable);
-}
 
 void EnableIfIsKinematic::Describe(Schema<EnableIfIsKinematic>& schema) {
     schema.Field("_sceneObjectsToSet", &EnableIfIsKinematic::_sceneObjectsToSet);
@@ -20,11 +14,6 @@ void EnableIfIsKinematic::Describe(Schema<EnableIfIsKinematic>& schema) {
 void EnableIfIsKinematic::OnStart() {
     if (!_checkOnStart) return;
     for (const Ref<SceneObject>& object : _sceneObjectsToSet) object->SetActive(Get<Body>()->IsKinematic());
-}
-
-void EventInvoker::Describe(Schema<EventInvoker>& schema) {
-    schema.Field("EventList", &EventInvoker::EventList);
-    schema.Operation("InvokeEvents", &EventInvoker::InvokeEvents);
 }
 
 }  // namespace quendrel

@@ -1,4 +1,4 @@
-#pragma once
+#include "shop/world/TakeOver.h"
 
 #include "player/camera/CameraLook.h"
 #include "player/interaction/PlayerUI.h"
@@ -7,14 +7,13 @@
 
 namespace quendrel {
 
-/// For the day's opening and its end: no walking, no looking, no crosshair.
-inline void HoldPlayer(Player& player) {
+void HoldPlayer(Player& player) {
     player.GetPlayerMovement()->SetMovementState(PlayerMovement::MovementState::Busy);
     player.GetCameraLook()->DisableCameraControl();
     player.GetPlayerUI()->HideCrosshair();
 }
 
-inline void ReleasePlayer(Player& player) {
+void ReleasePlayer(Player& player) {
     player.GetPlayerMovement()->SetMovementState(PlayerMovement::MovementState::Normal);
     player.GetCameraLook()->EnableCameraControl();
     player.GetPlayerUI()->ShowCrosshair();
