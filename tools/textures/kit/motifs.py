@@ -22,7 +22,7 @@ class Drink(NamedTuple):
 
 
 DRINKS = (
-    Drink("milk_tea", "奶茶", "MILK TEA", 7, "#d2a06a", "#7a4a22"),
+    Drink("milk_tea", "珍珠", "BOBA", 7, "#d2a06a", "#7a4a22"),
     Drink("taro", "香芋", "TARO", 8, "#b28ad6", "#5b3a86"),
     Drink("matcha", "抹茶", "MATCHA", 9, "#8fbb5a", "#37642a"),
 )
