@@ -1,6 +1,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -188,6 +190,17 @@ TEST_P(MenusTest, AChosenResolutionChangesTheWindowAndEveryControlStaysOnIt) {
     }
 }
 
+TEST_P(MenusTest, ARefusedResolutionLeavesTheWindowAndTheDropdownAsTheyWere) {
+    options.display.size = {9000, 720};  // On offer as the present size, but too wide to go back to.
+    Driver& driver = Play("MainMenu");
+    driver.Press("/Menus/Main/Entries/Options");
+    Pick(driver, "Resolution", "1024x768");
+    Pick(driver, "Resolution", "9000x720");
+    EXPECT_EQ(log.Take(LogLevel::Warning, "refuses the resolution"), 1);
+    EXPECT_EQ(Use<Display>().Size(), Int2(1024, 768));
+    EXPECT_EQ(Find<UiText>(kRows + "Resolution/Dropdown/Caption").Text(), "1024x768");
+}
+
 TEST_P(MenusTest, HammeringLeavesOneWholeScreenOfTheMainMenu) {
     Driver& driver = Play("MainMenu");
     driver.Wait(3.5f);
@@ -208,6 +221,72 @@ TEST_P(MenusTest, HammeringNeverLeavesTheGamePausedWithoutAScreen) {
         ASSERT_THAT(shown, testing::AnyOf("", "Pause", "Options", "Quit")) << "round " << round;
         ASSERT_EQ(IsPaused(), !shown.empty()) << "round " << round;
         ASSERT_EQ(Object("/Menus/Background").IsActive(), IsPaused());
+    }
+}
+
+class MenuScreensTest : public ShopTest {
+protected:
+    void RestMouseOn(const std::string& path) {
+        Use<Input>().Feed(PointerEvent{PointerPhase::Move, kMousePointer, Use<Ui>().FrameOf(Object(path)).Centre()});
+        Step();
+    }
+};
+
+TEST_F(MenuScreensTest, TheMainMenuOpensFromBlackEvenAfterAPause) {
+    Use<Clock>().SetTimeScale(0.000005f);
+    Play("MainMenu");
+    Run(1.9f);
+    EXPECT_EQ(Find<CanvasGroup>("/Fader").Alpha(), 1.0f);
+    Run(1.0f);
+    EXPECT_TRUE(Object("/Fader").IsActive());
+    Run(0.2f);
+    EXPECT_FALSE(Object("/Fader").IsActive());
+}
+
+TEST_F(MenuScreensTest, AnEntryThatAppearsUnderTheMouseDoesNotStayLit) {
+    const std::string label = "/Menus/Main/Entries/Options/Label";
+    Play("MainMenu");
+    const Color rest = Find<UiText>(label).tint;
+    RestMouseOn(label);
+
+    Play("MainMenu");
+    Run(3.5f);
+    EXPECT_NE(Find<UiText>(label).tint, rest);
+    RestMouseOn("/Menus/Main/Heading");
+    EXPECT_EQ(Find<UiText>(label).tint, rest);
+}
+
+TEST_F(MenuScreensTest, AnEntryThatThePauseKeyHidesUnderTheMouseDoesNotStayLit) {
+    const std::string label = "/Menus/Pause/Entries/Options/Label";
+    Driver& driver = PlayFreeShop();
+    const Color rest = Find<UiText>(label).tint;
+    driver.gestures.Tap(Key::Escape);
+    Run(0.5f);
+    RestMouseOn(label);
+    EXPECT_NE(Find<UiText>(label).tint, rest);
+    driver.gestures.Tap(Key::Escape);
+    Run(0.5f);
+    EXPECT_EQ(Find<UiText>(label).tint, rest);
+}
+
+TEST_F(MenuScreensTest, EveryTextFitsItsBoxAndTheNarrowestScreenInEveryLanguage) {
+    options.display.size = {960, 720};
+    options.language.clear();
+    for (const bool isShop : {false, true}) {
+        isShop ? PlayFreeShop() : Play("MainMenu");
+        for (int locale = 0; locale < std::ssize(Use<Localization>().Locales()); ++locale) {
+            Use<Localization>().SelectLocale(locale);
+            for (const auto& text : Object("/Menus").GetAllInChildren<UiText>(Search::InactiveToo)) {
+                const UiFrame frame = Use<Ui>().FrameOf(text->Object());
+                const TextLayout& layout = text->LayoutIn(frame.size);
+                SCOPED_TRACE(text->Text());
+                EXPECT_LE(layout.extent.x, frame.size.x + 1.0f);
+                EXPECT_LE(layout.extent.y, frame.size.y + 1.0f);
+                EXPECT_TRUE(std::ranges::all_of(layout.letters, [&](const TextLayout::Letter& letter) {
+                    return Use<Ui>().ScreenFrame().Contains(frame.ToScreen(letter.pen));
+                }));
+            }
+        }
     }
 }
 

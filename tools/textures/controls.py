@@ -2,9 +2,8 @@
 
 from PIL import Image, ImageDraw
 
-from kit.picture import TEXTURES
+from kit.picture import save_image
 
-FOLDER = TEXTURES / "controls"
 CREAM = (243, 230, 207)
 AMBER = (224, 164, 88)
 BROWN = (23, 17, 13)
@@ -20,21 +19,20 @@ class Face:
         self.dot((50, 50), 48, rim)
         self.dot((50, 50), 48 - rim_width, (*BROWN, opacity))
 
-    def dot(self, centre, radius, color):
+    def dot(self, centre, radius, colour):
         x, y = centre
-        self.pen.ellipse([UNIT * value for value in (x - radius, y - radius, x + radius, y + radius)], fill=color)
+        self.pen.ellipse([UNIT * value for value in (x - radius, y - radius, x + radius, y + radius)], fill=colour)
 
-    def stroke(self, points, width, color):
-        self.pen.line([(UNIT * x, UNIT * y) for x, y in points], fill=color, width=round(UNIT * width))
+    def stroke(self, points, width, colour):
+        self.pen.line([(UNIT * x, UNIT * y) for x, y in points], fill=colour, width=round(UNIT * width))
         for point in points:
-            self.dot(point, width / 2, color)
+            self.dot(point, width / 2, colour)
 
-    def fill(self, points, color):
-        self.pen.polygon([(UNIT * x, UNIT * y) for x, y in points], fill=color)
+    def fill(self, points, colour):
+        self.pen.polygon([(UNIT * x, UNIT * y) for x, y in points], fill=colour)
 
     def save(self, name, size):
-        FOLDER.mkdir(parents=True, exist_ok=True)
-        self.image.resize((size, size), Image.LANCZOS).save(FOLDER / f"{name}.png", optimize=True)
+        save_image(f"controls/{name}", self.image, (size, size))
 
 
 def stick():

@@ -3,7 +3,7 @@
 import numpy as np
 from PIL import Image, ImageColor
 
-from kit.picture import TEXTURES
+from kit.picture import save_image
 
 PANEL_SIDE = 72  # a panel is cut into thirds, so each corner is 24 pixels
 ICON_SIDE = 64
@@ -38,9 +38,7 @@ def strokes(lines, width, side=ICON_SIDE):
 
 def save(name, alpha, rgb=(255, 255, 255)):
     pixels = np.dstack([np.broadcast_to(rgb, (*alpha.shape, 3)), alpha * 255])
-    path = TEXTURES / "ui" / f"{name}.png"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    Image.fromarray(pixels.round().astype(np.uint8)).save(path, optimize=True)
+    save_image(f"ui/{name}", Image.fromarray(pixels.round().astype(np.uint8)))
 
 
 def panels():

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit.motifs import AMBER, CREAM, DRINKS, INK, JADE, RED, cup, emblem, figure
+from kit.motifs import AMBER, CREAM, DRINKS, INK, JADE, RED, cup, emblem, figure, tape
 from kit.picture import Picture
 
 
@@ -23,6 +23,14 @@ def menu():
         p.text(476, 69, "$0", 33, "#c0453a", weight=0.75)
         p.text(448, 107, "HER USUAL", 19, "#b9a890", weight=0.5)
         p.age(0.5)
+
+
+def menu_cover():
+    """Hides the board's fourth drink on the title screen."""
+    with Picture("signs/menu_cover", 128, 128, "#8f8164") as p:
+        p.caption(64, 52, "敬请期待", "COMING SOON", 26, INK, english_size=15)
+        tape(p)
+        p.age()
 
 
 def neon():
@@ -169,5 +177,5 @@ def generate():
     stall("phones", "手机维修", "REPAIRS", "#23508c", "#e4e8e4")
     stall("photos", "照相馆", "PORTRAITS", "#cfcab8", "#28282c")
     stall("flowers", "花圈寿衣", "FUNERALS", "#1a1a1c", "#d8d8d0")
-    for draw in (menu, neon, shop_name, way_out, toilet, lift, clock, vending, mat, queue_spot, hand_over):
+    for draw in (menu, menu_cover, neon, shop_name, way_out, toilet, lift, clock, vending, mat, queue_spot, hand_over):
         draw()

@@ -9,8 +9,9 @@ StringTable ReadTable(DataFiles& files, const std::string& code) {
         const DataFile file = files.Read(name + ".yaml");
         const DataNode texts = DataNode::Parse(file.bytes, file.path);
         for (const auto& [key, text] : texts.Entries()) {
-            if (!table.emplace(key.Text(), text.Text()).second)
+            if (!table.emplace(key.Text(), text.Text()).second) {
                 key.Expected("a key that no other file of this table has");
+            }
         }
     }
     return table;

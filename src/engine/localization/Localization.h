@@ -24,8 +24,6 @@ public:
     /// An index outside the list is ignored.
     void SelectLocale(int index);
 
-    /// The locale that texts are read in now.
-    const std::string& ShownLocale() const { return _codes[ShownIndex()]; }
     const StringTable& Table(std::size_t locale) const { return _tables.at(locale); }
 
     /// The first locale's table says which keys there are, and stands in where another lacks one.

@@ -8,6 +8,10 @@ namespace quendrel {
 
 std::string LocalizedString::Resolve() const { return _localization ? _localization->Text(_key) : std::string(); }
 
+void LocalizedString::Watch(const Trackable& owner, Action onChanged) const {
+    if (_localization) _localization->OnLocaleChanged.Subscribe(&owner, std::move(onChanged));
+}
+
 void LocalizedString::Read(const DataNode& node, const Reader& reader) {
     *this = {};
     if (node.IsNull()) return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/data/Described.h"
 
 namespace quendrel {
@@ -17,11 +17,14 @@ public:
     /// Empty while no key is set.
     std::string Resolve() const;
 
+    /// Calls `onChanged` after every change of locale, for as long as `owner` lives. Never while no key is set.
+    void Watch(const Trackable& owner, Action onChanged) const;
+
     void Read(const DataNode& node, const Reader& reader);
 
 private:
     std::string _key;
-    Ref<const Localization> _localization;
+    Ref<Localization> _localization;
 };
 
 }  // namespace quendrel

@@ -86,9 +86,8 @@ TextLayout::TextLayout(Font& font, std::string_view text, const TextStyle& style
         while (lines.back().end < source.text.size()) {
             lines.push_back(source.NextLine(lines.back().end, width, hasCutWord));
         }
-        lineCount = static_cast<int>(lines.size());
         extent = size * Vec2(std::ranges::max(lines, {}, &Line::width).width,
-                             static_cast<float>(lineCount) * style.lineSpacing);
+                             static_cast<float>(lines.size()) * style.lineSpacing);
         const bool fits = !hasCutWord && extent.x <= box.x * kSlack && extent.y <= box.y * kSlack;
         if (fits || !std::isnormal(style.minSize) || style.minSize < 0.0f || size <= style.minSize) break;
     }

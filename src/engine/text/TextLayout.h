@@ -34,7 +34,6 @@ struct TextLayout {
     std::vector<Letter> letters;  ///< One for each character, blanks included.
     float size = 0.0f;            ///< After shrinking.
     Vec2 extent{0.0f};
-    int lineCount = 0;
 };
 
 /// A byte that is not UTF-8 becomes the replacement character.

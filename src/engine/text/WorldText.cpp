@@ -1,7 +1,6 @@
 #include "engine/text/WorldText.h"
 
 #include "engine/data/Schema.h"
-#include "engine/localization/Localization.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -23,7 +22,6 @@ void WorldText::Describe(Schema<WorldText>& schema) {
     schema.Field("align", &Self::_align);
     schema.Field("wraps", &Self::_wraps);
     schema.Field("color", &Self::_color);
-    schema.Field("isLit", &Self::_isLit);
 }
 
 void WorldText::SetText(std::string text) {
@@ -43,7 +41,7 @@ Mat4 WorldText::MeshToWorld() const { return Object().WorldMatrix() * glm::mat4_
 
 void WorldText::OnCreate() {
     FollowKey();
-    Use<Localization>().OnLocaleChanged.Subscribe(this, &WorldText::FollowKey);
+    _key.Watch(*this, [this] { FollowKey(); });
 }
 
 void WorldText::FollowKey() {
@@ -62,7 +60,7 @@ void WorldText::BuildMesh() {
         if (glyph.min == glyph.max) continue;
         const Vec2 pen = letter.pen - _box * 0.5f;
         _mesh.AddRectangle(atlas.GetTexture(), pen + glyph.min * metresToThePixel, pen + glyph.max * metresToThePixel,
-                           glyph.uvMin, glyph.uvMax, _color, _isLit ? 0.0f : 1.0f);
+                           glyph.uvMin, glyph.uvMax, _color, /*glow=*/1.0f);
     }
 }
 

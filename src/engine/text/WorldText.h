@@ -9,7 +9,7 @@
 
 namespace quendrel {
 
-/// A text on a surface of the world, in a box centred on its object. It faces +Z, like the front of every model.
+/// A glowing text in the world, in a box centred on its object. It faces +Z, like the front of every model.
 class WorldText final : public Drawable {
 public:
     static void Describe(Schema<WorldText>& schema);
@@ -34,7 +34,6 @@ private:
     TextAlign _align = TextAlign::Centre;
     bool _wraps = true;
     Color _color;
-    bool _isLit = false;  ///< Paint takes the room's light; a display has its own.
 
     Mesh _mesh;
     std::optional<int> _meshEdition;  ///< Of the glyph atlas; empty while the mesh is out of date.

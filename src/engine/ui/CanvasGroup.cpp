@@ -7,7 +7,6 @@ namespace quendrel {
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
     schema.Field("alpha", &CanvasGroup::_alpha).Within(0.0f, 1.0f);
     schema.Field("takesPointers", &CanvasGroup::takesPointers);
-    schema.Operation("SetAlpha", &CanvasGroup::SetAlpha);
 }
 
 Tween CanvasGroup::FadeTo(Component& owner, float alpha, float seconds) {

@@ -4,15 +4,11 @@
 
 namespace quendrel {
 
-/// A finger or the mouse with its left button, as a control hears of it. Pixels count from the bottom left corner, +Y
-/// up.
+/// A finger, or the mouse with its left button, as a control hears of it.
 struct UiPointer {
     PointerId id = kMousePointer;
-    bool isMouse = false;
-    Vec2 position{0.0f};
-    Vec2 delta{0.0f};  ///< Since the last `OnDrag`.
-    Vec2 pressPosition{0.0f};
-    bool hasDragged = false;  ///< It has strayed further from `pressPosition` than a shaky tap does.
+    Vec2 position{0.0f};  ///< Pixels from the bottom left corner, +Y up.
+    Vec2 delta{0.0f};     ///< Since the last `OnDrag`.
 };
 
 /// For a component whose object's rectangle is a control; it needs no image. The topmost control under a pointer

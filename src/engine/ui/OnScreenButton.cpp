@@ -4,12 +4,16 @@
 #include "engine/input/Input.h"
 
 namespace quendrel {
+namespace {
+
+constexpr float kPressedScale = 0.88f;
+
+}  // namespace
 
 void OnScreenButton::Describe(Schema<OnScreenButton>& schema) {
     using Self = OnScreenButton;
     schema.Field("button", &Self::_button).Required();
     schema.Field("face", &Self::_face);
-    schema.Field("pressedScale", &Self::_pressedScale).Positive();
 }
 
 void OnScreenButton::OnPointerDown(const UiPointer& pointer) {
@@ -28,7 +32,7 @@ void OnScreenButton::OnDisable() {
 
 void OnScreenButton::SetPressed(bool isPressed) {
     Use<Input>().SetScreenButton(_button, isPressed);
-    if (_face) _face->SetLocalScale(Vec3(isPressed ? _pressedScale : 1.0f));
+    if (_face) _face->SetLocalScale(Vec3(isPressed ? kPressedScale : 1.0f));
 }
 
 }  // namespace quendrel

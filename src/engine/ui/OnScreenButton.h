@@ -25,7 +25,6 @@ private:
 
     Button _button = Button::PadSouth;
     Ref<SceneObject> _face;  ///< Shrinks under the thumb, while the rectangle that takes the press stays as it is.
-    float _pressedScale = 0.88f;
 
     std::vector<PointerId> _holders;
 };

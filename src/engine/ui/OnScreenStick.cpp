@@ -6,12 +6,16 @@
 #include "engine/ui/Ui.h"
 
 namespace quendrel {
+namespace {
+
+constexpr float kDeadZone = 0.1f;  ///< As a share of the radius.
+
+}  // namespace
 
 void OnScreenStick::Describe(Schema<OnScreenStick>& schema) {
     using Self = OnScreenStick;
     schema.Field("handle", &Self::_handle).Required();
     schema.Field("radius", &Self::_radius).Positive();
-    schema.Field("deadZone", &Self::_deadZone).Within(0.0f, 1.0f);
     schema.Field("action", &Self::_actionName);
 }
 
@@ -46,7 +50,7 @@ void OnScreenStick::OnDrag(const UiPointer& pointer) {
     if (_holder != pointer.id) return;
     const UiFrame frame = Use<Ui>().FrameOf(Object());
     _deflection = ClampedToUnit((pointer.position - frame.Centre()) / (frame.scale * _radius));
-    if (glm::length(_deflection) < _deadZone) _deflection = Vec2(0.0f);
+    if (glm::length(_deflection) < kDeadZone) _deflection = Vec2(0.0f);
 }
 
 void OnScreenStick::OnPointerUp(const UiPointer& pointer) {

@@ -30,8 +30,7 @@ private:
     void OnDisable() override { _holder.reset(); }
 
     Ref<SceneObject> _handle;
-    float _radius = 60.0f;   ///< Units from the centre to full deflection.
-    float _deadZone = 0.1f;  ///< As a share of that.
+    float _radius = 60.0f;  ///< Units from the centre to full deflection.
     std::string _actionName;
 
     Ref<InputAction> _action;

@@ -6,8 +6,6 @@
 namespace quendrel {
 namespace {
 
-constexpr float kDragThreshold = 8.0f;  // Units.
-
 enum class Audience { Running, All };
 
 /// Who hears is settled first: a button that closes its own panel still shows and sounds its click.
@@ -37,12 +35,13 @@ void PointerRouter::Step() {
 void PointerRouter::Take(const PointerEvent& event) {
     Track& track = TrackOf(event.id);
     _position = event.position;
-    Move(track, event);
+    if (track.isDown) track.pointer.delta += event.position - track.pointer.position;
+    track.pointer.position = event.position;
     if (event.phase == PointerPhase::Down) Press(track);
     if (event.phase == PointerPhase::Down || event.phase == PointerPhase::Move) return;
 
     Lift(track, event.phase == PointerPhase::Up);
-    if (track.pointer.isMouse && event.phase == PointerPhase::Up) return;
+    if (event.id == kMousePointer && event.phase == PointerPhase::Up) return;
     Hover(track, nullptr);
     _position.reset();
     std::erase_if(_tracks, [&event](const Track& other) { return other.pointer.id == event.id; });
@@ -51,23 +50,11 @@ void PointerRouter::Take(const PointerEvent& event) {
 PointerRouter::Track& PointerRouter::TrackOf(PointerId id) {
     const auto found = std::ranges::find(_tracks, id, [](const Track& track) { return track.pointer.id; });
     if (found != _tracks.end()) return *found;
-    return _tracks.emplace_back(Track{{.id = id, .isMouse = id == kMousePointer}});
-}
-
-void PointerRouter::Move(Track& track, const PointerEvent& event) const {
-    UiPointer& pointer = track.pointer;
-    if (track.isDown) {
-        pointer.delta += event.position - pointer.position;
-        const float strayed = glm::distance(event.position, pointer.pressPosition);
-        if (strayed > kDragThreshold * _ui.ScreenFrame().scale.y) pointer.hasDragged = true;
-    }
-    pointer.position = event.position;
+    return _tracks.emplace_back(Track{{.id = id}});
 }
 
 void PointerRouter::Press(Track& track) const {
     track.isDown = true;
-    track.pointer.pressPosition = track.pointer.position;
-    track.pointer.hasDragged = false;
     track.pressed = _ui.ControlAt(track.pointer.position);
     if (track.pressed && !track.pressed->Get<IPointerListener>()) _input.ClaimPointer(track.pointer.id);
     Hover(track, track.pressed);

@@ -31,7 +31,6 @@ private:
 
     void Take(const PointerEvent& event);
     Track& TrackOf(PointerId id);
-    void Move(Track& track, const PointerEvent& event) const;
     void Press(Track& track) const;
     void Lift(Track& track, bool mayClick) const;
     void ReportDrag(Track& track) const;

@@ -103,6 +103,11 @@ bool Ui::IsPointerOver(const SceneObject& object) const {
     return pointer && std::ranges::any_of(Raycast(*pointer), [&object](const auto& hit) { return hit == &object; });
 }
 
+bool Ui::IsPointerOverLabelOf(const SceneObject& object) const {
+    const Ref<UiText> label = object.GetInChildren<UiText>();
+    return label && IsPointerOver(label->Object());
+}
+
 void Ui::Step() {
     _services.Use<GlyphAtlas>().MakeRoom();
     _pointers->Step();

@@ -39,6 +39,9 @@ public:
     /// a lifted finger is nowhere.
     bool IsPointerOver(const SceneObject& object) const;
 
+    /// The same for the first text on or below `object`.
+    bool IsPointerOverLabelOf(const SceneObject& object) const;
+
     /// Hands this frame's pointer events out.
     void Step();
 

@@ -4,10 +4,7 @@
 
 namespace quendrel {
 
-void UiButton::Describe(Schema<UiButton>& schema) {
-    schema.Inherit<UiControl>();
-    schema.Field("onClick", &UiButton::onClick);
-}
+void UiButton::Describe(Schema<UiButton>& schema) { schema.Field("onClick", &UiButton::onClick); }
 
 void UiButton::Operate() {
     onClick.Invoke();

@@ -5,11 +5,6 @@
 
 namespace quendrel {
 
-void UiControl::Describe(Schema<UiControl>& schema) {
-    schema.Field("isInteractable", &UiControl::_isInteractable);
-    schema.Operation("SetInteractable", &UiControl::SetInteractable);
-}
-
 void UiControl::OnPointerDown(const UiPointer& pointer) { Use<Input>().ClaimPointer(pointer.id); }
 
 void UiControl::OnPointerClick(const UiPointer& /*pointer*/) {

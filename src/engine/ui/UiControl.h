@@ -8,8 +8,6 @@ namespace quendrel {
 /// What the player operates by a click or a tap. While it is not interactable it still takes the pointer.
 class UiControl : public Component, public IPointerListener {
 public:
-    static void Describe(Schema<UiControl>& schema);
-
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
 

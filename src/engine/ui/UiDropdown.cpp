@@ -7,12 +7,12 @@ namespace quendrel {
 namespace {
 
 constexpr float kListPadding = 6.0f;  // Units.
+constexpr int kRowsPerColumn = 8;
 
 }  // namespace
 
 void UiDropdown::Describe(Schema<UiDropdown>& schema) {
     using Self = UiDropdown;
-    schema.Inherit<UiControl>();
     schema.Field("caption", &Self::_caption).Required();
     schema.Field("list", &Self::_list).Required();
     schema.Field("itemTemplate", &Self::_itemTemplate)
@@ -23,7 +23,6 @@ void UiDropdown::Describe(Schema<UiDropdown>& schema) {
     schema.Field("optionKeys", &Self::_optionKeys);
     schema.Field("value", &Self::_value);
     schema.Field("chosenColor", &Self::_chosenColor);
-    schema.Field("rowsPerColumn", &Self::_rowsPerColumn).Positive();
     schema.Field("onValueChange", &Self::onValueChange);
     schema.Operation("Collapse", &Self::Collapse);
 }
@@ -60,16 +59,16 @@ void UiDropdown::OnCreate() {
 void UiDropdown::Operate() {
     if (_options.empty() || IsExpanded()) return;
     const int count = static_cast<int>(_options.size());
-    const int columns = (count - 1) / _rowsPerColumn + 1;
+    const int columns = (count - 1) / kRowsPerColumn + 1;
     const int rows = (count - 1) / columns + 1;
-    Vec2 cell = _itemTemplate->Get<UiRect>()->Size;
+    Vec2 cell = _itemTemplate->Get<UiRect>()->size;
     cell.x = std::min(cell.x, (Ui::kLeastSize.x - 2.0f * kListPadding) / static_cast<float>(columns));
 
     for (int index = 0; index < count; ++index) {
         const Vec2 corner = cell * Vec2(Int2(index / rows, index % rows)) + kListPadding;
         AddItem(index, {corner.x, -corner.y}, cell);
     }
-    _list->Size = cell * Vec2(columns, rows) + 2.0f * kListPadding;
+    _list->size = cell * Vec2(columns, rows) + 2.0f * kListPadding;
     KeepListOnScreen();
     _list->Object().SetActive(true);
 }
@@ -78,7 +77,7 @@ void UiDropdown::AddItem(int index, const Vec2& position, const Vec2& size) {
     UiButton& item = _itemTemplate.Instantiate({.parent = &_list->Object(), .active = true});
     _items.emplace_back(item.Object());
     item.Object().SetLocalPose({.position = Vec3(position, 0.0f)});
-    item.Get<UiRect>()->Size = size;
+    item.Get<UiRect>()->size = size;
 
     const Ref<UiText> label = item.Object().GetInChildren<UiText>();
     label->SetText(_options[static_cast<std::size_t>(index)]);

@@ -15,8 +15,6 @@ class UiDropdown final : public UiControl {
 public:
     static void Describe(Schema<UiDropdown>& schema);
 
-    const std::vector<std::string>& Options() const { return _options; }
-
     /// Replaces the options and says which is chosen, without telling the listeners.
     void SetOptions(std::vector<std::string> options, int value);
 
@@ -45,7 +43,6 @@ private:
     Template<UiButton> _itemTemplate;
     std::vector<LocalizedString> _optionKeys;  ///< The options, unless code sets them.
     Color _chosenColor;                        ///< Of the chosen option's text in the list.
-    int _rowsPerColumn = 8;
 
     std::vector<std::string> _options;
     int _value = 0;

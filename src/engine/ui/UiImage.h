@@ -15,8 +15,8 @@ public:
     Asset<Texture> sprite;
 
 private:
-    float _corner =
-        0.0f;  ///< Units that each corner, a third of the sprite each way, is drawn at; 0 to stretch it all.
+    /// Units that each corner, a third of the sprite each way, is drawn at; 0 to stretch it all.
+    float _corner = 0.0f;
 };
 
 }  // namespace quendrel

@@ -5,16 +5,23 @@
 namespace quendrel {
 namespace {
 
-template <class... T>
-void Sort(const Component& component, const T*&... parts) {
-    ((parts = &component.Type() == &TypeOf<T>() ? static_cast<const T*>(&component) : parts), ...);
+/// Compares types by their address, which is far cheaper than a dynamic cast.
+template <class T>
+void Keep(const Component& component, const T*& part) {
+    if (&component.Type() == &TypeOf<T>()) part = static_cast<const T*>(&component);
 }
 
 }  // namespace
 
 UiParts::UiParts(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (component->IsEnabled()) Sort(*component, canvas, rect, group, stack, image, text);
+        if (!component->IsEnabled()) continue;
+        Keep(*component, canvas);
+        Keep(*component, rect);
+        Keep(*component, group);
+        Keep(*component, stack);
+        Keep(*component, image);
+        Keep(*component, text);
     }
 }
 

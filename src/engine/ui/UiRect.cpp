@@ -9,7 +9,7 @@ namespace quendrel {
 void UiRect::Describe(Schema<UiRect>& schema) {
     schema.Field("anchor", &UiRect::_anchor);
     schema.Field("pivot", &UiRect::_pivot);
-    schema.Field("size", &UiRect::Size);
+    schema.Field("size", &UiRect::size);
     schema.Field("stretch", &UiRect::_stretch);
     schema.Field("fitWidth", &UiRect::_fitWidth);
     schema.Field("fitHeight", &UiRect::_fitHeight);
@@ -18,12 +18,12 @@ void UiRect::Describe(Schema<UiRect>& schema) {
 UiFrame UiRect::Frame() const { return Use<Ui>().FrameOf(Object()); }
 
 Vec2 UiRect::Measure(const Vec2& parentSize) const {
-    Vec2 size = Size + _stretch * parentSize;
+    Vec2 total = size + _stretch * parentSize;
     if (const IUiContent* content = _fitWidth || _fitHeight ? UiParts(Object()).Content() : nullptr) {
-        if (_fitWidth) size.x += content->ContentWidth();
-        if (_fitHeight) size.y += content->ContentHeight(size.x);
+        if (_fitWidth) total.x += content->ContentWidth();
+        if (_fitHeight) total.y += content->ContentHeight(total.x);
     }
-    return glm::max(size, 0.0f);
+    return glm::max(total, 0.0f);
 }
 
 UiFrame UiRect::Place(const SceneObject& object, const UiFrame& parent) {

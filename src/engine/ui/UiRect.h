@@ -22,7 +22,7 @@ public:
     /// The frame of `object`, which may have no `UiRect`, when it is anchored in `parent`.
     static UiFrame Place(const SceneObject& object, const UiFrame& parent);
 
-    Vec2 Size{0.0f};  ///< Units, on top of what `_stretch` and fitting give; it may be negative.
+    Vec2 size{0.0f};  ///< Units, on top of what `_stretch` and fitting give; it may be negative.
 
 private:
     Vec2 _anchor{0.5f};          ///< In the parent: [0, 0] is bottom left, [1, 1] top right.

@@ -31,8 +31,7 @@ UiFrame UiStack::SlotOf(const SceneObject& child, const UiFrame& frame) const {
     Vec2 size = room;
     size[axis] = own->Measure(room)[axis];
     Vec2 corner = _padding;
-    const bool startsAtZero = _direction == StackDirection::Up || _direction == StackDirection::Right;
-    corner[axis] = startsAtZero ? before : frame.size[axis] - before - size[axis];
+    corner[axis] = _direction == StackDirection::Down ? frame.size[axis] - before - size[axis] : before;
     return {frame.ToScreen(corner), size, frame.scale};
 }
 

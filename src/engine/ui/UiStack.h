@@ -8,7 +8,7 @@
 
 namespace quendrel {
 
-enum class StackDirection { Down, Up, Right, Left };
+enum class StackDirection { Down, Up, Right };
 
 /// Lines up the active children that have a `UiRect`, from one edge of its rectangle. Across the line each keeps its
 /// own anchor, and its local position and scale still move it from its place.
@@ -23,7 +23,7 @@ public:
     float ContentHeight(float width) const override { return Extent({width, 0.0f}).y; }
 
 private:
-    int Axis() const { return _direction == StackDirection::Down || _direction == StackDirection::Up ? 1 : 0; }
+    int Axis() const { return _direction == StackDirection::Right ? 0 : 1; }
     Vec2 Room(const Vec2& size) const;
     Vec2 Extent(const Vec2& size) const;
 

@@ -1,7 +1,6 @@
 #include "engine/ui/UiText.h"
 
 #include "engine/data/Schema.h"
-#include "engine/localization/Localization.h"
 #include "engine/text/Font.h"
 #include "engine/ui/UiPainter.h"
 
@@ -27,18 +26,11 @@ void UiText::Describe(Schema<UiText>& schema) {
     schema.Field("letterSpacing", &UiText::_letterSpacing);
     schema.Field("align", &UiText::_align);
     schema.Field("wraps", &UiText::_wraps);
-    schema.Field("hasShadow", &UiText::_hasShadow);
-    schema.Operation("SetKey", &UiText::SetKey);
 }
 
 void UiText::SetText(std::string text) {
     _key = {};
     Show(std::move(text));
-}
-
-void UiText::SetKey(const LocalizedString& key) {
-    _key = key;
-    Show(_key.Resolve());
 }
 
 int UiText::CharacterCount() const { return static_cast<int>(DecodeUtf8(_text).size()); }
@@ -65,17 +57,15 @@ void UiText::Paint(UiPainter& painter, const UiFrame& frame, float alpha) const 
     const int count = static_cast<int>(layout.letters.size());
     const std::span letters(layout.letters.begin(), std::clamp(visibleCharacters.value_or(count), 0, count));
     alpha *= tint.a;
-    if (_hasShadow) {
-        UiFrame shadow = frame;
-        shadow.origin += Vec2(1.0f, -1.0f) * std::ceil(layout.size * frame.scale.y * kShadowOffset - 0.5f);
-        painter.Letters(letters, layout.size, shadow, {0.0f, 0.0f, 0.0f, alpha * alpha * kShadowAlpha});
-    }
+    UiFrame shadow = frame;
+    shadow.origin += Vec2(1.0f, -1.0f) * std::ceil(layout.size * frame.scale.y * kShadowOffset - 0.5f);
+    painter.Letters(letters, layout.size, shadow, {0.0f, 0.0f, 0.0f, alpha * alpha * kShadowAlpha});
     painter.Letters(letters, layout.size, frame, {tint.r, tint.g, tint.b, alpha});
 }
 
 void UiText::OnCreate() {
     FollowKey();
-    Use<Localization>().OnLocaleChanged.Subscribe(this, &UiText::FollowKey);
+    _key.Watch(*this, [this] { FollowKey(); });
 }
 
 void UiText::Show(std::string text) {

@@ -19,7 +19,6 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
-    void SetKey(const LocalizedString& key);
 
     int CharacterCount() const;
 
@@ -38,6 +37,7 @@ private:
 
     void Show(std::string text);
     void FollowKey();
+    TextStyle Style() const;
 
     std::string _text;
     LocalizedString _key;
@@ -47,9 +47,6 @@ private:
     float _letterSpacing = 0.0f;  ///< Ems.
     TextAlign _align = TextAlign::Centre;
     bool _wraps = true;
-    bool _hasShadow = true;
-
-    TextStyle Style() const;
 
     // Worked out when asked for, and kept until the text or the room for it changes.
     mutable TextLayout _layout;

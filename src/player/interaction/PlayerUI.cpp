@@ -79,7 +79,7 @@ void PlayerUI::FadeCrosshair(bool isShown) {
 
 void PlayerUI::SetCrosshairLook(Asset<Texture> sprite, const Vec2& size) {
     _crosshairCanvasGroup->Get<UiImage>()->sprite = sprite;
-    _crosshairCanvasGroup->Get<UiRect>()->Size = size;
+    _crosshairCanvasGroup->Get<UiRect>()->size = size;
 }
 
 void PlayerUI::SetInteractPromptUIActive(bool value) {

@@ -31,9 +31,11 @@ void OneShotSoundPlayer::PlaySound() {
     SoundManager& sounds = *SoundManager::Instance;
     if (_positionToPlay) {
         const Vec3 position = _positionToPlay->Position();
-        _pooledAudioSource = sounds.PlayOneShot(_soundToPlay, position, _soundVolume, _soundPitch, SoundRelease::Manual);
+        _pooledAudioSource =
+            sounds.PlayOneShot(_soundToPlay, position, _soundVolume, _soundPitch, /*shouldReleaseManually=*/true);
     } else {
-        _pooledAudioSource = sounds.PlayOneShot(_soundToPlay, _soundVolume, _soundPitch, SoundRelease::Manual);
+        _pooledAudioSource =
+            sounds.PlayOneShot(_soundToPlay, _soundVolume, _soundPitch, /*shouldReleaseManually=*/true);
     }
     _pooledAudioSource.SetLoop(_shouldLoop);
 }

@@ -54,13 +54,13 @@ void SoundManager::OnFrame() {
 }
 
 SoundHandle SoundManager::PlayOneShot(Asset<AudioClip> audioClip, float volumeMultiplier, float pitch,
-                                      SoundRelease release) {
-    return InstantiateOneShot(audioClip, std::nullopt, volumeMultiplier, pitch, release);
+                                      bool shouldReleaseManually) {
+    return InstantiateOneShot(audioClip, std::nullopt, volumeMultiplier, pitch, shouldReleaseManually);
 }
 
 SoundHandle SoundManager::PlayOneShot(Asset<AudioClip> audioClip, const Vec3& position, float volumeMultiplier,
-                                      float pitch, SoundRelease release) {
-    return InstantiateOneShot(audioClip, position, volumeMultiplier, pitch, release);
+                                      float pitch, bool shouldReleaseManually) {
+    return InstantiateOneShot(audioClip, position, volumeMultiplier, pitch, shouldReleaseManually);
 }
 
 void SoundManager::PlayOneShot(const Clips& clips, float volumeMultiplier, float pitchMultiplier) {
@@ -75,7 +75,7 @@ void SoundManager::PlayOneShot(const Clips& clips, const Vec3& position, float v
 Asset<AudioClip> SoundManager::PickFrom(const Clips& clips) { return clips.empty() ? nullptr : _random.Pick(clips); }
 
 SoundHandle SoundManager::InstantiateOneShot(Asset<AudioClip> audioClip, const std::optional<Vec3>& position,
-                                             float volumeMultiplier, float pitch, SoundRelease release) {
+                                             float volumeMultiplier, float pitch, bool shouldReleaseManually) {
     if (!audioClip) {
         Log::Warning(*this, "There is no audio clip available to play");
         return {};
@@ -90,7 +90,7 @@ SoundHandle SoundManager::InstantiateOneShot(Asset<AudioClip> audioClip, const s
     source.Play();
 
     const SoundHandle sound(*_loans.emplace_back(std::make_unique<SoundLoan>(source)));
-    if (release == SoundRelease::Automatic) {
+    if (!shouldReleaseManually) {
         AfterUnscaled(audioClip->Length(), [this, sound] { ReleaseOneShot(sound); });
     }
     return sound;

@@ -13,11 +13,6 @@
 
 namespace quendrel {
 
-enum class SoundRelease {
-    Automatic,  ///< After the clip's nominal length in real time, whatever the pitch: below 1 it cuts the clip short.
-    Manual,     ///< Only through `ReleaseOneShot`.
-};
-
 /// Plays every short sound of its scene from a pool of sources, at the player's effects volume. It also listens to
 /// the game's events and gives them their sounds: that half is in SoundHooks.cpp.
 class SoundManager final : public Component {
@@ -30,11 +25,12 @@ public:
     static void Describe(Schema<SoundManager>& schema);
 
     /// With a position the sound is heard from there, and without one the same everywhere.
-    /// A missing clip gives a warning and an empty handle.
+    /// Unless it is released manually, its source goes back after the clip's nominal length in real time, which cuts
+    /// a pitch below 1 short. A missing clip gives a warning and an empty handle.
     SoundHandle PlayOneShot(Asset<AudioClip> audioClip, float volumeMultiplier, float pitch,
-                            SoundRelease release = SoundRelease::Automatic);
+                            bool shouldReleaseManually = false);
     SoundHandle PlayOneShot(Asset<AudioClip> audioClip, const Vec3& position, float volumeMultiplier, float pitch,
-                            SoundRelease release = SoundRelease::Automatic);
+                            bool shouldReleaseManually = false);
 
     /// One of the clips, at random.
     void PlayOneShot(const Clips& clips, float volumeMultiplier, float pitchMultiplier);
@@ -59,7 +55,7 @@ private:
     void OnFrame() override;
 
     SoundHandle InstantiateOneShot(Asset<AudioClip> audioClip, const std::optional<Vec3>& position,
-                                   float volumeMultiplier, float pitch, SoundRelease release);
+                                   float volumeMultiplier, float pitch, bool shouldReleaseManually);
     Asset<AudioClip> PickFrom(const Clips& clips);
     void StoreVolume(int step);
     void PlayTypewriterSound();

@@ -3,15 +3,9 @@
 #include "engine/core/Clock.h"
 #include "engine/data/Schema.h"
 #include "player/state/CursorManager.h"
-#include "shell/scenes/FaderUI.h"
 #include "shell/scenes/Loader.h"
 
 namespace quendrel {
-namespace {
-
-constexpr float kFadeToBlackSeconds = 1.0f;
-
-}  // namespace
 
 void MainMenuUI::Describe(Schema<MainMenuUI>& schema) {
     using Self = MainMenuUI;
@@ -32,7 +26,7 @@ void MainMenuUI::ShowUI() {
 }
 
 void MainMenuUI::OnCreate() {
-    Bind(_startGameButton, [this] { StartGame(); });
+    BindLeave(_startGameButton, [&services = GetServices()] { Loader::Load(services, Loader::Scenes::Quendrel); });
     BindHandOver(_optionsButton, _optionsUI);
     BindHandOver(_quitButton, _quitConfirmationUI);
     Bind(_wishlistButton, [this] { OnWishlistButtonPressed.Invoke(); });
@@ -44,13 +38,6 @@ void MainMenuUI::OnStart() {
     if (!Loader::shouldShowThankYouNote) return;
     TransitionUIOut(_thankYouNoteUI, WayBack());
     CursorManager::Instance->ShowCursor();
-}
-
-void MainMenuUI::StartGame() {
-    FaderUI::Instance->ShowUI([&services = GetServices()] { Loader::Load(services, Loader::Scenes::Quendrel); },
-                              kFadeToBlackSeconds);
-    DisableAllButtons();
-    RevertVisualsExcept(_startGameButton);
 }
 
 }  // namespace quendrel

@@ -22,8 +22,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void StartGame();
-
     Ref<UiButton> _startGameButton;
     Ref<UiButton> _optionsButton;
     Ref<UiButton> _quitButton;

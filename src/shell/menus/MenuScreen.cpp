@@ -3,8 +3,14 @@
 #include "engine/data/Schema.h"
 #include "engine/ui/CanvasGroup.h"
 #include "player/state/PauseManager.h"
+#include "shell/scenes/FaderUI.h"
 
 namespace quendrel {
+namespace {
+
+constexpr float kFadeToBlackSeconds = 1.0f;
+
+}  // namespace
 
 void MenuScreen::Describe(Schema<MenuScreen>& schema) {
     schema.Field("_transitionUIOutDuration", &MenuScreen::_transitionUIOutDuration);
@@ -59,6 +65,14 @@ void MenuScreen::BindHandOver(Ref<UiButton> button, Ref<IImmersiveUI> next) {
     });
 }
 
+void MenuScreen::BindLeave(Ref<UiButton> button, Action onBlack) {
+    Bind(button, [this, button, onBlack = std::move(onBlack)] {
+        DisableAllButtons();
+        RevertVisualsExcept(button);
+        FaderUI::Instance->ShowUI(onBlack, kFadeToBlackSeconds);
+    });
+}
+
 Action MenuScreen::WayBack() {
     return [self = Ref<MenuScreen>(this)] { self->TransitionUIIn(); };
 }
@@ -75,14 +89,16 @@ void MenuScreen::FadeIn(TimeBase timeBase) {
     RevertButtonVisual();
     Fade(1.0f, _transitionUIInDuration, timeBase, [this] {
         EnableAllButtons();
-        if (const auto pause = PauseManager::Instance)
+        if (const auto pause = PauseManager::Instance) {
             pause->OnTryUnpause.Subscribe(this, &MenuScreen::PauseManager_OnTryUnpause);
+        }
     });
 }
 
 void MenuScreen::FadeOut(TimeBase timeBase, Action onHidden) {
-    if (const auto pause = PauseManager::Instance)
+    if (const auto pause = PauseManager::Instance) {
         pause->OnTryUnpause.Unsubscribe(this, &MenuScreen::PauseManager_OnTryUnpause);
+    }
     Fade(0.0f, _transitionUIOutDuration, timeBase, [this, onHidden = std::move(onHidden)] {
         Object().SetActive(false);
         if (onHidden) onHidden();

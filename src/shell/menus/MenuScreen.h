@@ -43,6 +43,9 @@ protected:
     /// Makes `button` lead to `next`, and `next` back here.
     void BindHandOver(Ref<UiButton> button, Ref<IImmersiveUI> next);
 
+    /// Makes `button` fade everything to black, for good.
+    void BindLeave(Ref<UiButton> button, Action onBlack);
+
     /// The back action that shows this screen again.
     Action WayBack();
 

@@ -53,12 +53,12 @@ void OptionsUI::Describe(Schema<OptionsUI>& schema) {
 }
 
 void OptionsUI::TransitionUIInWithBackAction(Action onBack) {
-    SubScreen::TransitionUIInWithBackAction(std::move(onBack));
     UpdateVisual();
+    SubScreen::TransitionUIInWithBackAction(std::move(onBack));
 }
 
 void OptionsUI::OnCreate() {
-    BindBack(_backButton);
+    Bind(_backButton, [this] { TransitionUIOut(); });
     BindStep(_soundEffectVolumeIncreaseButton, IncreaseBothVolumes);
     BindStep(_soundEffectVolumeDecreaseButton, DecreaseBothVolumes);
     if (_musicVolumeIncreaseButton) BindStep(_musicVolumeIncreaseButton, IncreaseMusicVolume);

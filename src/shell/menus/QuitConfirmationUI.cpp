@@ -2,14 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/data/Schema.h"
-#include "shell/scenes/FaderUI.h"
 
 namespace quendrel {
-namespace {
-
-constexpr float kFadeToBlackSeconds = 1.0f;
-
-}  // namespace
 
 void QuitConfirmationUI::Describe(Schema<QuitConfirmationUI>& schema) {
     schema.Inherit<MenuScreen>();
@@ -18,19 +12,13 @@ void QuitConfirmationUI::Describe(Schema<QuitConfirmationUI>& schema) {
 }
 
 void QuitConfirmationUI::OnCreate() {
-    Bind(_yesButton, [this] { Quit(); });
+    BindLeave(_yesButton, [&application = Use<Application>()] { application.Quit(); });
     BindBack(_noButton);
 }
 
 void QuitConfirmationUI::OnStart() {
     HideUI();
     CloseOnCancelAction();
-}
-
-void QuitConfirmationUI::Quit() {
-    DisableAllButtons();
-    RevertVisualsExcept(_yesButton);
-    FaderUI::Instance->ShowUI([&application = Use<Application>()] { application.Quit(); }, kFadeToBlackSeconds);
 }
 
 }  // namespace quendrel

@@ -15,8 +15,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void Quit();
-
     Ref<UiButton> _yesButton;
     Ref<UiButton> _noButton;
 };

@@ -20,7 +20,7 @@ public:
 
     /// Fades from black, switches the overlay off, and only then calls back.
     void HideUI(float fadeDuration) { FadeOut(Action(), fadeDuration); }
-    void HideUI(Ease ease, float fadeDuration) { FadeOut(Action(), fadeDuration).SetEase(ease); }
+    void HideUI(Ease easing, float fadeDuration) { FadeOut(Action(), fadeDuration).SetEase(easing); }
     void HideUI(Action onFadeComplete, float fadeDuration) { FadeOut(std::move(onFadeComplete), fadeDuration); }
 
 private:

@@ -20,7 +20,8 @@ void FullscreenModeDropdownUI::OnStart() {
 }
 
 void FullscreenModeDropdownUI::OnFullscreenModeChanged(int modeIndex) {
-    if (ResolutionManager::Instance) ResolutionManager::Instance->SetFullscreenMode(static_cast<ScreenMode>(modeIndex));
+    if (const auto manager = ResolutionManager::Instance)
+        manager->SetFullscreenMode(static_cast<ScreenMode>(modeIndex));
 }
 
 }  // namespace quendrel

@@ -1,6 +1,7 @@
 #include "shell/settings/LocaleManager.h"
 
 #include "engine/core/Preferences.h"
+#include "engine/data/Schema.h"
 #include "engine/localization/Localization.h"
 
 namespace quendrel {
@@ -12,6 +13,10 @@ constexpr int kUnknownLanguage = -999;
 constexpr auto kFixedLanguage = LocaleManager::LocaleLanguage::zh;
 
 }  // namespace
+
+void LocaleManager::Describe(Schema<LocaleManager>& schema) {
+    schema.Field("_localizedStringTable", &LocaleManager::_localizedStringTable).Required();
+}
 
 std::optional<int> LocaleManager::LocaleIndexOf(LocaleLanguage language) {
     constexpr std::array kIndices{1, 0, 2, 3, 4, 5};
@@ -47,10 +52,10 @@ void LocaleManager::OnCreate() {
 }
 
 void LocaleManager::OnStart() {
-    Use<Localization>().OnLocaleChanged.Subscribe(this, &LocaleManager::LocalizedStringTableOnStringChanged);
+    const Action announce = [this] { LocalizedStringTableOnStringChanged(); };
+    _localizedStringTable.Watch(*this, announce);
 
-    // Not at once: the listeners subscribe in their own start steps.
-    AfterUnscaled(0.0f, [this] { LocalizedStringTableOnStringChanged(); });
+    AfterUnscaled(0.0f, announce);  // Not at once: the listeners subscribe in their own start steps.
 }
 
 }  // namespace quendrel

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/localization/LocalizedString.h"
 #include "engine/scene/Component.h"
 
 namespace quendrel {
@@ -14,6 +15,8 @@ public:
     enum class LocaleLanguage { en, zh, de, ja, ko, ru };
 
     static inline Ref<LocaleManager> Instance;
+
+    static void Describe(Schema<LocaleManager>& schema);
 
     /// A language's place among the available locales; empty for a value outside the enumeration.
     static std::optional<int> LocaleIndexOf(LocaleLanguage language);
@@ -32,6 +35,8 @@ private:
     void OnStart() override;
 
     void LocalizedStringTableOnStringChanged() { OnLocaleChanged.Raise(*this); }
+
+    LocalizedString _localizedStringTable;  ///< Any text will do: it is only watched for changes.
 
     int _localeIndex = 0;
     LocaleLanguage _currentlySelectedLocaleLanguage = LocaleLanguage::en;

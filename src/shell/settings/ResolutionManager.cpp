@@ -55,10 +55,11 @@ void ResolutionManager::OnCreate() {
     }
 
     const Display& display = Use<Display>();
-    const int refreshRate = display.CurrentResolution().refreshRate;
-    _filteredResolutions = display.Resolutions();
-    std::erase_if(_filteredResolutions,
-                  [refreshRate](const Resolution& one) { return one.refreshRate != refreshRate; });
+    _resolutions = display.Resolutions();
+    _currentRefreshRate = static_cast<float>(display.CurrentResolution().refreshRate);
+    for (const Resolution& one : _resolutions) {
+        if (static_cast<float>(one.refreshRate) == _currentRefreshRate) _filteredResolutions.push_back(one);
+    }
     std::ranges::sort(_filteredResolutions, std::greater(),
                       [](const Resolution& one) { return std::pair(one.width, one.height); });
 

@@ -35,7 +35,9 @@ private:
     LocalizedString _localizedMaximizedWindow;
     LocalizedString _localizedWindowed;
 
+    std::vector<Resolution> _resolutions;
     std::vector<Resolution> _filteredResolutions;  ///< Those at the current refresh rate, the largest first.
+    float _currentRefreshRate = 0.0f;              ///< Hertz.
     int _currentResolutionIndex = 0;
 };
 

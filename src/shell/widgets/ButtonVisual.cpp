@@ -69,20 +69,18 @@ void ButtonVisual::RevertButtonVisual() {
     _trackingIsExpanded = false;  // Or a list that was left open would wake its dropdown in the middle of a fade.
 }
 
+// A menu may ask before this visual is created, which would then record the hover look as its own.
 void ButtonVisual::CheckIfPointerOverChildTextLabelAndHoverIfTrue() {
-    if (IsPointerOverChildTextLabel()) ButtonHover();
+    if (IsRunning() && IsPointerOverChildTextLabel()) ButtonHover();
 }
 
 void ButtonVisual::CheckIfPointerOverButtonAndHoverIfTrue() {
-    if (IsPointerOverButton()) ButtonHover();
+    if (IsRunning() && IsPointerOverButton()) ButtonHover();
 }
 
 bool ButtonVisual::IsPointerOverUIElement(const SceneObject& target) const { return Use<Ui>().IsPointerOver(target); }
 
-bool ButtonVisual::IsPointerOverChildTextLabel() const {
-    const Ref<UiText> label = Object().GetInChildren<UiText>();
-    return label && IsPointerOverUIElement(label->Object());
-}
+bool ButtonVisual::IsPointerOverChildTextLabel() const { return Use<Ui>().IsPointerOverLabelOf(Object()); }
 
 bool ButtonVisual::IsPointerOverButton() const { return Get<UiControl>() && IsPointerOverUIElement(Object()); }
 

@@ -25,7 +25,9 @@ public:
     void ButtonUnhover();
     void ButtonClick();
     void RevertButtonVisual();
-    void SetIsButtonVisualInteractable(bool isInteractable) { _isButtonVisualInteractable = isInteractable; }
+    void SetIsButtonVisualInteractable(bool isButtonVisualInteractable) {
+        _isButtonVisualInteractable = isButtonVisualInteractable;
+    }
 
     void CheckIfPointerOverChildTextLabelAndHoverIfTrue();
     void CheckIfPointerOverButtonAndHoverIfTrue();

@@ -2,7 +2,6 @@
 
 #include "engine/data/Schema.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiText.h"
 
 namespace quendrel {
 
@@ -27,10 +26,7 @@ void Tooltip::FadeOutTooltip() {
     if (!_fadingOutCoroutine && _alpha > 0.0f) _fadingOutCoroutine = StartRoutine(FadingOut());
 }
 
-bool Tooltip::IsPointerOverChildTextLabel() const {
-    const Ref<UiText> label = Object().GetInChildren<UiText>();
-    return label && Use<Ui>().IsPointerOver(label->Object());
-}
+bool Tooltip::IsPointerOverChildTextLabel() const { return Use<Ui>().IsPointerOverLabelOf(Object()); }
 
 void Tooltip::OnFrame() {
     _canvasGroup->SetAlpha(_alpha);

@@ -15,6 +15,12 @@ public:
     float fadeTime = 1.0f;   ///< Seconds.
     bool bobLeftRight = false;
 
+    Ref<UiRect> rectTransform;
+    Ref<CanvasGroup> canvasGroup;
+    float startValue = 0.0f;  ///< Where it rests, along the axis that it bobs on.
+    float fadeTimer = 0.0f;
+    Vec3 _pos{0.0f};  ///< Spare: the bobbing does not use it.
+
 private:
     void OnStart() override;
     void OnEnable() override;
@@ -23,11 +29,6 @@ private:
 
     int Axis() const { return bobLeftRight ? 0 : 1; }
     void MoveTo(float value);
-
-    Ref<UiRect> rectTransform;
-    Ref<CanvasGroup> canvasGroup;
-    float startValue = 0.0f;
-    float fadeTimer = 0.0f;
 };
 
 }  // namespace quendrel

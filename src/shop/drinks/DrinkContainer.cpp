@@ -101,7 +101,7 @@ void DrinkContainer::FillCup(Pickup& pickupCup) {
     _liquidFillCup->SetAllowFillChange(true);
     if (_liquidColor) _liquidFillCup->SetColor(*_liquidColor);
     _pouringSound = SoundManager::Instance->PlayOneShot(_soundToPlay, _positionToPlay->Position(), _soundVolume,
-                                                        _soundPitch, SoundRelease::Manual);
+                                                        _soundPitch, /*shouldReleaseManually=*/true);
     _fillCupAmount = kFirstLevel;
     _fill = TweenValue(*this, _fillCupAmount, _liquidFillAmount, kFillSeconds,
                        [this](float level) { _fillCupAmount = level; });

@@ -119,6 +119,21 @@ TEST_F(AudioTest, TheSilentOutputKeepsTheSameTime) {
     EXPECT_EQ(log.Take(LogLevel::Warning, ""), 0);
 }
 
+// In a process of its own, since OpenAL chooses its driver only once.
+TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndThePlayGoesOn) {
+    const auto playWithoutDevice = [this] {
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        options.sound = SoundOutput::Device;
+        const AudioSource& source = Play("clip: tone");
+        Run(0.4f);
+        const bool isWell = source.IsPlaying() && log.Take(LogLevel::Warning, "No sound device") == 1;
+        std::filesystem::remove_all(files.Path());
+        std::_Exit(isWell ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(playWithoutDevice(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
 TEST_F(AudioTest, EveryShippedClipLoads) {
     for (const auto& file : std::filesystem::directory_iterator(options.dataFolders.back() / "sounds")) {
         EXPECT_EQ(Refusal("[{AudioSource: {clip: sounds/" + file.path().stem().string() + "}}]"), "not refused");

@@ -26,6 +26,15 @@ TEST_F(StringTablesTest, EveryTableHasEveryKeyAndTheFontEveryCharacter) {
     }
 }
 
+TEST_F(StringTablesTest, APinnedLanguageIsShownWhicheverLocaleIsSelected) {
+    options.language = "de";
+    auto& localization = Use<Localization>();
+    EXPECT_THAT(localization.Locales(), testing::ElementsAre("zh", "en", "de", "ja", "ko", "ru"));
+    localization.SelectLocale(1);
+    EXPECT_EQ(localization.SelectedLocale(), "en");
+    EXPECT_EQ(localization.Text("quit.yes"), "Ja");
+}
+
 TEST_F(StringTablesTest, AKeyedTextFollowsTheLocaleUntilCodeWritesIt) {
     options.language.clear();
     Add("- {name: Label, UiText: {key: quit.yes}}");

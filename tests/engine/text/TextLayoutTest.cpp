@@ -42,7 +42,7 @@ TEST(TextLayoutTest, ShrinksUntilItFitsWithWholeWordsButNotBelowItsLeastSize) {
     EXPECT_EQ(TextLayout(font, "Tee", style, {200.0f, 100.0f}).size, 30.0f);
 
     const TextLayout word(font, "Mausempfindlichkeit", style, {200.0f, 100.0f});
-    EXPECT_EQ(word.lineCount, 1);
+    EXPECT_EQ(word.letters.front().pen.y, word.letters.back().pen.y);
     EXPECT_THAT(word.extent.x, testing::AllOf(testing::Gt(185.0f), testing::Le(200.0f)));
 
     EXPECT_EQ(TextLayout(font, "Mausempfindlichkeit", style, {0.0f, 0.0f}).size, 8.0f);

@@ -81,13 +81,13 @@ TEST_F(UiLayoutTest, WhatCannotBeSeenIsNotDrawn) {
 - name: Screen
   CanvasGroup: {}
   children:
-    - {name: Line, Canvas: {}, UiText: {text: a 奶茶, hasShadow: false}}
+    - {name: Line, Canvas: {}, UiText: {text: a 奶茶}}
     - {Canvas: {}, UiImage: {color: "#ffffff00"}}
     - {Canvas: {}, position: [2000, 0, 0], UiImage: {}}
 )");
-    EXPECT_EQ(QuadsDrawn(), 3U);
+    EXPECT_EQ(QuadsDrawn(), 6U);  // Three letters, each with its shadow.
     Find<UiText>("/Screen/Line").visibleCharacters = 3;
-    EXPECT_EQ(QuadsDrawn(), 2U);
+    EXPECT_EQ(QuadsDrawn(), 4U);
     Find<CanvasGroup>("/Screen").SetAlpha(0.0f);
     EXPECT_EQ(QuadsDrawn(), 0U);
 }

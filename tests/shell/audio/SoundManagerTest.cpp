@@ -9,7 +9,9 @@ using SoundManagerTest = SoundTest;
 
 TEST_F(SoundManagerTest, TheLevelFollowsTheStepAtTheStartAndTheStepIsSavedAtOnce) {
     AddSoundManager();
-    const auto level = [&](float multiplier) { return Sounds().PlayOneShot(Clip("bell"), multiplier, 1).Source()->Volume(); };
+    const auto level = [&](float multiplier) {
+        return Sounds().PlayOneShot(Clip("bell"), multiplier, 1).Source()->Volume();
+    };
     const auto saved = [&] { return Preferences(options.preferencesFile).GetInt("SoundEffectVolume", -1); };
 
     const SoundHandle earlier = Sounds().PlayOneShot(Clip("bell"), 1.8f, 1.0f);
@@ -33,7 +35,7 @@ TEST_F(SoundManagerTest, ASourceReturnsAfterTheNominalLengthInRealTimeUnlessItIs
     AddSoundManager();
     Use<Clock>().SetTimeScale(0.000005f);
     const SoundHandle slow = Sounds().PlayOneShot(Clip("switch"), 1.0f, 0.5f);
-    const SoundHandle kept = Sounds().PlayOneShot(Clip("switch"), kRight, 1.0f, 1.0f, SoundRelease::Manual);
+    const SoundHandle kept = Sounds().PlayOneShot(Clip("switch"), kRight, 1.0f, 1.0f, /*shouldReleaseManually=*/true);
     EXPECT_EQ(slow.Source()->Position(), Object("/Camera").Position());
 
     Run(Clip("switch")->Length() - 0.05f);

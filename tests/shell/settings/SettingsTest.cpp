@@ -39,11 +39,23 @@ TEST_F(SettingsTest, TheStandAloneDropdownShowsAndSetsTheScreenMode) {
     EXPECT_EQ(Use<Display>().Mode(), ScreenMode::FullScreenWindow);
 }
 
+TEST_F(SettingsTest, WithoutAResolutionManagerTheDropdownsSaySoAndStayEmpty) {
+    Add(R"(
+- {InputManager: {}, LocaleManager: {_localizedStringTable: menu.title}}
+- {template: audio/sound_manager}
+- {template: ui/options}
+- {name: Mode, template: ui/dropdown, FullscreenModeDropdownUI: {_fullscreenModeDropdown: .}}
+)");
+    Step(2);
+    EXPECT_EQ(log.Take(LogLevel::Error, "ResolutionManager instance is missing!"), 2);
+    EXPECT_EQ(Find<UiText>("/Options/Dialog/Body/Mode/Dropdown/Caption").Text(), "");
+}
+
 TEST_F(SettingsTest, TheLanguageIsFixedWhateverIsStoredOrPicked) {
     Use<Preferences>().SetInt("Locale", 3);
     Use<Localization>().SelectLocale(3);
     Add(R"(
-- LocaleManager: {}
+- LocaleManager: {_localizedStringTable: menu.title}
 - name: Language
   template: ui/dropdown
   UiDropdown:

@@ -24,8 +24,8 @@ TEST_F(ButtonVisualTest, RespondsOnlyWhenLetAndStopsWhenItsClickDisablesIt) {
 - name: Entry
   template: ui/menu_entry
   Canvas: {}
-  UiButton: {onClick: [{target: ., call: UiButton.SetInteractable, with: false}]}
 )");
+    Find<UiButton>("/Entry").OnClicked.Subscribe(this, [](UiButton& button) { button.SetInteractable(false); });
     auto& visual = Find<ButtonVisual>("/Entry");
     const Color rest = Find<UiText>("/Entry/Label").tint;
     Tap("/Entry", kMousePointer);

@@ -17,7 +17,7 @@ protected:
         options.language = "";
         files.Write("Tasks/secret.yaml", "{type: TaskSO, taskID: secret}");
         Add(R"(
-- {TaskManager: {}, LocaleManager: {}}
+- {TaskManager: {}, LocaleManager: {_localizedStringTable: menu.title}}
 - include: shop/task_list
 )");
         Use<Localization>().SelectLocale(1);

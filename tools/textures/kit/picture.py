@@ -26,6 +26,13 @@ def _power_of_two(side):
     return 1 << (side - 1).bit_length()
 
 
+def save_image(name, image, size=None):
+    """Writes data/textures/NAME.png, scaled to `size` if one is given."""
+    path = TEXTURES / f"{name}.png"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    image.resize(size or image.size, Image.LANCZOS).save(path, optimize=True)
+
+
 class Picture:
     """Positions are in pixels from the top left. Leaving a `with` block saves data/textures/NAME.png."""
 
@@ -47,10 +54,8 @@ class Picture:
 
     def save(self):
         pixels = self.rgb if self.alpha.min() >= 1 else np.dstack([self.rgb, self.alpha * 255])
-        path = TEXTURES / f"{self.name}.png"
-        path.parent.mkdir(parents=True, exist_ok=True)
         image = Image.fromarray(pixels.round().clip(0, 255).astype(np.uint8))
-        image.resize([_power_of_two(side) for side in image.size], Image.LANCZOS).save(path, optimize=True)
+        save_image(self.name, image, [_power_of_two(side) for side in image.size])
 
     def noise(self, size_x, size_y=None):
         """Seamless noise from 0 to 1, with features of about the given size."""
