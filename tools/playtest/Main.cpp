@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "playtest/FreeShop.h"
 #include "playtest/Steps.h"
+#include "playtest/bench/Bench.h"
 #include "playtest/chaos/PlayChaos.h"
 #include "playtest/day/PlayDay.h"
 
@@ -95,6 +96,25 @@ void AddOptions(CLI::App& command, SeedRange& seeds) {
     command.add_flag("--trace", seeds.traces, "Print each stage and each hostile act");
 }
 
+struct BenchRequest {
+    std::optional<int> days;
+    std::optional<int> cups;
+};
+
+void AddOptions(CLI::App& command, BenchRequest& request) {
+    CLI::Option* days = command.add_option("--days", request.days, "Instead, the memory after each of N days in a row");
+    CLI::Option* cups = command.add_option("--cups", request.cups, "Instead, the frames with N cups on the floor");
+    days->type_name("N")->check(CLI::PositiveNumber);
+    cups->type_name("N")->check(CLI::Range(0, 800))->excludes(days);
+}
+
+void Bench(const Setup& setup, const BenchRequest& request) {
+    Log::SetConsoleLevel(LogLevel::Warning);
+    if (request.days) return BenchDays(setup, *request.days);
+    if (request.cups) return BenchCups(setup, *request.cups);
+    BenchDay(setup);
+}
+
 }  // namespace
 }  // namespace quendrel
 
@@ -125,6 +145,12 @@ int main(int argc, char** argv) try {
     CLI::App& chaos = *program.add_subcommand("chaos", "Play one day for each seed, with hostile play in between");
     AddOptions(chaos, seeds);
     chaos.callback([&] { failures = PlayChaosSeeds(seeds); });
+
+    BenchRequest benchRequest;
+    CLI::App& bench = *program.add_subcommand("bench", "Play the day with every frame drawn, and time it");
+    AddOptions(bench, setup);
+    AddOptions(bench, benchRequest);
+    bench.callback([&] { Bench(setup, benchRequest); });
 
     CLI11_PARSE(program, argc, argv);
     return failures == 0 ? 0 : 1;
