@@ -1,0 +1,95 @@
+#include "engine/data/AssetLibrary.h"
+#include "engine/dialogue/Dialogue.h"
+#include "engine/physics/Sensor.h"
+#include "engine/text/WorldText.h"
+#include "player/items/InventoryItem.h"
+#include "shop/drinks/LiquidFillCup.h"
+#include "shop/npc/Customer.h"
+#include "shop/store/InteractableMoney.h"
+#include "shop/world/CounterDoor.h"
+#include "support/BotTest.h"
+
+namespace quendrel {
+namespace {
+
+using testing::ElementsAre;
+
+class ServingTest : public BotTest {
+protected:
+    std::vector<std::string> Register() {
+        std::vector<std::string> texts;
+        for (const auto& text : Object("/Register").GetAllInChildren<WorldText>()) texts.push_back(text->Text());
+        return texts;
+    }
+
+    std::size_t DrinksOnTheCounter() { return Find<Sensor>("/Store/HandOverArea").Detections().size(); }
+    bool IsTalking(std::string_view title) { return Use<Dialogue>().CurrentTitle() == title; }
+
+    void Ring(Driver& driver) {
+        driver.Use("/Bell");
+        driver.Wait(2.0f);
+    }
+
+    /// Until all the money is in the register.
+    void Finish(DayBot& bot, std::string_view thanks) {
+        bot.PlayUntil([&] { return IsTalking(thanks); });
+        bot.PlayUntil([this] { return !FindAll<InteractableMoney>().empty(); });
+        bot.PlayUntil([this] { return FindAll<InteractableMoney>().empty(); });
+    }
+};
+
+TEST_F(ServingTest, ACustomerIsServedFromTheEntranceToTheRegister) {
+    DayBot& bot = PlayTo(Stage::Stage4);
+    EXPECT_EQ(FindAll<CounterDoor>().front()->GetDoorState(), SwingDoor::DoorState::Working);
+    const Ref<Customer> customer = FindAll<Customer>().at(0);
+
+    bot.PlayUntil([&] { return customer->Position().z < Object("/EntranceDoor").Position().z; });
+    EXPECT_GT(AngleBetween(Object("/EntranceDoor/Pivot").LocalRotation(), kNoRotation), 60.0f);
+
+    bot.PlayUntil([this] { return IsTalking("RegularOrder"); });
+    EXPECT_THAT(customer->Position(), IsNear(Object("/Store/Queue/First").Position(), 0.3f));
+    EXPECT_LT(AngleBetween(customer->Object().Forward(), -kForward), 15.0f);
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "$0.00"));
+
+    bot.PlayUntil([this] { return !IsUsable(Object("/MilkTeaContainer")); });
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "Boba milk tea", "$0.00"));
+    const auto cup = Find<Sensor>("/MilkTeaContainer/CupArea/Spot").Detections().at(0)->GetInChildren<LiquidFillCup>();
+    for (int look = 0; look < 4; ++look) {
+        const float level = cup->FillAmount();
+        Run(0.5f);
+        EXPECT_GT(cup->FillAmount(), level);
+    }
+
+    Finish(bot, "RegularThanks");
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "$7.00"));
+    EXPECT_TRUE(RunUntil([&] { return !customer; }, 30.0f));
+    EXPECT_THAT(bot.Stumbles(), testing::IsEmpty());
+}
+
+TEST_F(ServingTest, AnOrderOfTwoWaitsForBoth) {
+    DayBot& bot = PlayTo(Stage::Stage8);
+    bot.PlayUntil([this] { return DrinksOnTheCounter() == 1; });
+    Ring(bot.GetDriver());
+    EXPECT_EQ(DrinksOnTheCounter(), 1U);
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "Taro milk tea", "Matcha milk tea", "$7.00"));
+
+    Finish(bot, "GeorgeThanks");
+    EXPECT_EQ(DrinksOnTheCounter(), 0U);
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "$24.00"));
+}
+
+TEST_F(ServingTest, AWrongDrinkIsNeitherTakenNorPaidFor) {
+    DayBot& bot = PlayTo(Stage::Stage5);
+    const auto matcha = Use<AssetLibrary>().Load<InventoryItem>("items/matcha_tea_sealed");
+    for (int step = 0; step < 40 && DrinksOnTheCounter() == 0; ++step) Barista(bot.GetDriver()).Make(matcha);
+    Ring(bot.GetDriver());
+    EXPECT_EQ(bot.CurrentStage(), Stage::Stage5);
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "Boba milk tea", "$0.00"));
+
+    Finish(bot, "RegularThanks");
+    EXPECT_EQ(DrinksOnTheCounter(), 1U);
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "$7.00"));
+}
+
+}  // namespace
+}  // namespace quendrel

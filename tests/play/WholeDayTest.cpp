@@ -1,0 +1,182 @@
+#include <fstream>
+
+#include "app/GameTypes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Clock.h"
+#include "engine/data/DataError.h"
+#include "engine/ui/UiText.h"
+#include "player/movement/Player.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/state/PauseManager.h"
+#include "playtest/FreeShop.h"
+#include "playtest/chaos/PlayChaos.h"
+#include "playtest/day/DayRecord.h"
+#include "playtest/day/PlayDay.h"
+#include "shop/npc/CreepyLadyBoolTracker.h"
+#include "shop/world/InteractableDirt.h"
+#include "shop/world/Mop.h"
+#include "shop/world/Stool.h"
+#include "support/BotTest.h"
+
+namespace quendrel {
+namespace {
+
+class WholeDayTest : public BotTest {
+protected:
+    WholeDayTest() { frameSeconds = 1.0f / 30.0f; }
+
+    /// How often each thing happened that is the same whatever is ordered.
+    std::map<std::string, std::size_t> TallyADay() {
+        std::map<std::string, std::size_t> tally;
+        std::vector<std::pair<Ref<AudioSource>, Asset<AudioClip>>> playing;
+        DayBot& bot = NewBot();
+        DayRecord record(GetEngine());
+        record.onStage = [&](Stage stage) {
+            ++tally[std::string(EnumName(stage))];
+            if (stage != Stage::Stage13_CleanTheFloor) return;
+            tally["stools"] = Stool::AllStools.size();
+            tally["stains"] = InteractableDirt::AllDirts.size();
+        };
+        bot.afterFrame = [&] {
+            record.Observe();
+            const auto before = std::exchange(playing, {});
+            for (const auto& source : FindAll<AudioSource>()) {
+                if (!source->IsPlaying() || !StoreManager::Instance) continue;
+                playing.emplace_back(source, source->clip);
+                const std::string kind = source->clip->Name().substr(0, source->clip->Name().find('_'));
+                const bool varies = kind == "sounds/footstep" || kind == "sounds/typewriter" || kind == "sounds/money";
+                if (!varies && std::ranges::find(before, playing.back()) == before.end()) ++tally[kind];
+            }
+        };
+        bot.Play();
+        EXPECT_TRUE(bot.HasArrived());
+        EXPECT_EQ(record.cash, record.ordered);
+        return tally;
+    }
+};
+
+TEST_F(WholeDayTest, TheSameOptionsGiveTheSameRunDrawnOrNot) {
+    const auto hash = [](std::uint64_t seed, int drawsEvery) {
+        quendrel::Setup setup;
+        setup.engine.seed = seed;
+        setup.framesPerSecond = 24.0f;
+        DayRequest request;
+        request.drawsEvery = drawsEvery;
+        return PlayDay(setup, request, [](const std::string&) {});
+    };
+    const std::uint64_t first = hash(7, 0);
+    EXPECT_EQ(hash(7, 60), first);
+    EXPECT_NE(hash(8, 0), first);
+}
+
+TEST_F(WholeDayTest, ASecondDayPlaysLikeTheFirst) {
+    const auto first = TallyADay();
+    EXPECT_EQ(first.at("stools"), 5U);
+    EXPECT_EQ(first.at("sounds/jumpscare"), 1U);
+    EXPECT_EQ(first.at("sounds/combine"), 6U);
+    EXPECT_EQ(TallyADay(), first);
+}
+
+TEST_F(WholeDayTest, TheExitRefusesWhoeverStillHoldsTheMop) {
+    DayBot& bot = PlayTo(Stage::Stage14_EndShift);
+    ASSERT_TRUE(Mop::InHand());
+    bot.GetDriver().Use("/ExitDoor/Way");
+    Run(1.0f);
+    const auto isRefusal = [](const Ref<UiText>& text) { return text->Text().starts_with("The mop stays here"); };
+    EXPECT_TRUE(std::ranges::any_of(FindAll<UiText>(), isRefusal));
+    Run(10.0f);
+    ASSERT_EQ(Use<Scene>().Name(), kShopScene);
+
+    bot.Play();
+    EXPECT_TRUE(bot.HasArrived());
+}
+
+TEST_F(WholeDayTest, AScriptThatLacksAReferenceIsRefusedAtLoad) {
+    struct Case {
+        std::string file, component, field;
+    };
+    for (const auto& [file, component, field] :
+         {Case{"scenes/shop/day.yaml", "LevelScene_Day1", "_exitHouseCollider"},
+          {"scenes/shop/people.yaml", "SceneEvent_Lift", "_risaMovePoint1"},
+          {"scenes/shop/people.yaml", "CreepyLadyJumpscareTrigger", "_entranceSign"}}) {
+        std::ifstream shipped(ShippedDataFolder() / file);
+        std::string text;
+        int number = 0;
+        int componentLine = 0;
+        for (std::string line; std::getline(shipped, line);) {
+            ++number;
+            if (line == "  " + component + ":") componentLine = number;
+            text += line.starts_with("    " + field + ":") ? "\n" : line + "\n";
+        }
+        files.Write(file, text);
+        const auto place = [&](int line) { return testing::HasSubstr(fmt::format("{}:{}:", file, line)); };
+        EXPECT_THAT([this] { GetEngine().LoadScene(kShopScene); },
+                    testing::ThrowsMessage<DataError>(testing::AllOf(
+                        testing::AnyOf(place(componentLine), place(componentLine + 1)), testing::HasSubstr(field))));
+        Restart();
+        std::filesystem::remove(files.Path() / file);
+    }
+}
+
+class PausedDayTest : public BotTest, public testing::WithParamInterface<std::tuple<PlayStyle, LadyAnswer>> {};
+
+INSTANTIATE_TEST_SUITE_P(, PausedDayTest,
+                         testing::Values(std::tuple(PlayStyle::Touch, LadyAnswer::Accept),
+                                         std::tuple(PlayStyle::Desk, LadyAnswer::Refuse)),
+                         [](const auto& test) { return std::string(EnumName(std::get<PlayStyle>(test.param))); });
+
+TEST_P(PausedDayTest, FinishesAfterAMinutesPauseAtManyPoints) {
+    constexpr float kLongFrame = 0.25f;
+    style = std::get<PlayStyle>(GetParam());
+    frameSeconds = 1.0f / 30.0f;
+    DayBot& bot = NewBot(std::get<LadyAnswer>(GetParam()));
+    DayRecord record(GetEngine());
+    const Clock& clock = Use<Clock>();
+
+    std::set<std::string> tried;
+    std::set<std::string> paused;
+    const auto pauseOnce = [&](const std::string& point, bool isHere) {
+        if (!isHere || !tried.insert(point).second) return;
+        bot.Interrupt([&, point](Driver& driver) {
+            driver.gestures.Pause();
+            driver.Step();
+            if (clock.TimeScale() == 1.0f) return;  // Not while the game has taken the player over.
+            paused.insert(point);
+            for (float waited = 0.0f; waited < 60.0f; waited += kLongFrame) driver.Step(kLongFrame);
+        });
+    };
+    bot.afterFrame = [&] {
+        record.Observe();
+        if (!bot.CurrentStage() || clock.TimeScale() < 1.0f) return;
+        const bool isClosing = bot.CurrentStage() == Stage::Stage11_FlipSignToClose;
+        const bool isFree =
+            !PauseManager::Instance->GetIsMenuOpened() && !Player::Instance->GetPlayerMovement()->IsTakenOver();
+        if (isClosing) {
+            pauseOnce("before the closing", isFree);
+            pauseOnce("in the scare", !FindAll<CreepyLadyBoolTracker>().empty());
+            pauseOnce("before the scare", bot.GetDriver().Place().y > -0.8f);
+        } else {
+            pauseOnce(std::string(EnumName(*bot.CurrentStage())), isFree);
+            pauseOnce(fmt::format("{:.0f}", clock.Now() / 5.0), isFree);
+        }
+    };
+    bot.Play();
+
+    EXPECT_TRUE(bot.HasArrived());
+    EXPECT_EQ(record.cash, record.ordered);
+    EXPECT_THAT(paused, testing::IsSupersetOf({"before the closing", "before the scare", "in the scare"}));
+    EXPECT_GT(paused.size(), 25U);
+}
+
+class ChaosTest : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, ChaosTest, testing::Range(1, 5), testing::PrintToStringParamName());
+
+TEST_P(ChaosTest, TheDayIsFinishedDespiteHostilePlay) {
+    const LogWatch log;
+    EXPECT_NO_THROW(PlayChaos(GetParam()));
+}
+
+}  // namespace
+}  // namespace quendrel
