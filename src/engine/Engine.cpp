@@ -13,11 +13,12 @@
 #include "engine/dialogue/Dialogue.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
-#include "engine/publisher/Publisher.h"
 #include "engine/physics/IPressListener.h"
 #include "engine/physics/Physics.h"
+#include "engine/publisher/Publisher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
+#include "engine/scene/CopyBudget.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
@@ -34,6 +35,7 @@ Engine::Engine(const Registry& registry, const EngineOptions& options) {
     const Clock& clock = _services.Add<Clock>();
     _services.Add<Routines>(clock);
     _services.Add<Tweens>(clock);
+    _services.Add<CopyBudget>(clock);
     _services.Add<Input>();
     auto& files = _services.Add<DataFiles>(options.dataFolders);
     _services.Add<Layers>(files.Yaml("layers.yaml"));

@@ -25,24 +25,34 @@ private:
     using Style = YAML::EmitterStyle::value;
 
     static constexpr std::size_t kDeepest = 100;
+    /// An alias counts for all that it stands for: aliases of aliases multiply.
+    static constexpr std::size_t kMostNodes = 200'000;
 
     struct Unfinished {
         Content content;
         Anchor anchor;
+        std::size_t nodesBefore;
+    };
+
+    struct Anchored {
+        DataNode node;
+        std::size_t nodeCount;
     };
 
     void OnDocumentStart(const Mark&) override {}
     void OnDocumentEnd() override {}
-    void OnNull(const Mark& mark, Anchor anchor) override { Finish(At(mark, Kind::Null), anchor); }
+    void OnNull(const Mark& mark, Anchor anchor) override { Finish({At(mark, Kind::Null), anchor, _nodeCount}); }
     void OnScalar(const Mark& mark, const std::string&, Anchor anchor, const std::string& text) override {
         Content content = At(mark, Kind::Scalar);
         content.text = text;
-        Finish(std::move(content), anchor);
+        Finish({std::move(content), anchor, _nodeCount});
     }
     void OnAlias(const Mark& mark, Anchor anchor) override {
         const auto found = _anchors.find(anchor);
         if (found == _anchors.end()) throw DataError(*_file, mark.line + 1, "an alias may not stand inside its anchor");
-        Add(found->second);
+        _nodeCount += found->second.nodeCount;
+        if (_nodeCount > kMostNodes) throw DataError(*_file, mark.line + 1, "expected aliases that stand for less");
+        Add(found->second.node);
     }
     void OnSequenceStart(const Mark& mark, const std::string&, Anchor anchor, Style) override {
         Open(At(mark, Kind::List), anchor);
@@ -57,14 +67,14 @@ private:
 
     void Open(Content content, Anchor anchor) {
         if (_open.size() == kDeepest) throw DataError(*_file, content.line, "nested too deeply");
-        _open.push_back({std::move(content), anchor});
+        _open.push_back({std::move(content), anchor, _nodeCount});
     }
 
     void Close() {
         Unfinished last = std::move(_open.back());
         _open.pop_back();
         if (last.content.kind == Kind::Map) PairUp(last.content);
-        Finish(std::move(last.content), last.anchor);
+        Finish(std::move(last));
     }
 
     static void PairUp(Content& map) {
@@ -78,9 +88,10 @@ private:
         }
     }
 
-    void Finish(Content content, Anchor anchor) {
-        const DataNode node(std::make_shared<Content>(std::move(content)));
-        if (anchor != YAML::NullAnchor) _anchors.insert_or_assign(anchor, node);
+    void Finish(Unfinished last) {
+        const DataNode node(std::make_shared<Content>(std::move(last.content)));
+        const std::size_t nodeCount = ++_nodeCount - last.nodesBefore;
+        if (last.anchor != YAML::NullAnchor) _anchors.insert_or_assign(last.anchor, Anchored{node, nodeCount});
         Add(node);
     }
 
@@ -94,7 +105,8 @@ private:
 
     std::shared_ptr<const std::string> _file;
     std::vector<Unfinished> _open;
-    std::map<Anchor, DataNode> _anchors;
+    std::map<Anchor, Anchored> _anchors;
+    std::size_t _nodeCount = 0;
     std::optional<DataNode> _result;
 };
 

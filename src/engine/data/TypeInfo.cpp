@@ -4,12 +4,22 @@
 
 #include <algorithm>
 
+#include "engine/core/Ref.h"
 #include "engine/data/DataNode.h"
 
 namespace quendrel {
 namespace {
 
 bool IsBlank(const DataNode* value) { return !value || value->IsNull() || (value->IsList() && value->Items().empty()); }
+
+/// A rule that looks through an empty reference does not hold.
+bool Holds(const CheckInfo& check, void* instance) {
+    try {
+        return check.holds(instance);
+    } catch (const DeadReference&) {
+        return false;
+    }
+}
 
 std::string ListNames(const std::vector<FieldInfo>& fields) {
     std::string names;
@@ -36,7 +46,7 @@ void TypeInfo::ReadFields(void* instance, const DataNode& node, const Reader& re
 
 void TypeInfo::RunChecks(void* instance, const DataNode& node) const {
     for (const CheckInfo& check : checks) {
-        if (check.holds(instance)) continue;
+        if (Holds(check, instance)) continue;
         const DataNode* value = node.Find(check.field);
         const std::string subject = check.field.empty() ? std::string(name) : fmt::format("{}.{}", name, check.field);
         (value ? *value : node).Fail(fmt::format("{}: expected {}", subject, check.expectation));

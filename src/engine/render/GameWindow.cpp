@@ -151,3 +151,9 @@ void GameWindow::Present() {
 }
 
 }  // namespace quendrel
+
+#ifdef __SANITIZE_ADDRESS__
+// Mesa keeps a few tables for good, which look like leaks once its driver is unloaded. So under the sanitizers no
+// library is: nothing needs suppressing, and a report can still name the driver's functions.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif

@@ -1,9 +1,31 @@
 #include "engine/scene/EventList.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/Schema.h"
 
 namespace quendrel {
 namespace {
+
+/// Counts the calls that one call of an event list sets off through other lists, while it lasts.
+class CallChain {
+public:
+    CallChain() {
+        if (_depth++ == 0) _calls = 0;
+    }
+    CallChain(const CallChain&) = delete;
+    CallChain& operator=(const CallChain&) = delete;
+    ~CallChain() { --_depth; }
+
+    bool Admits(const Trackable& target) const {
+        if (++_calls == kTooManyCalls) Log::Error(target, "Event lists call each other in a circle");
+        return _calls < kTooManyCalls;
+    }
+
+private:
+    static constexpr int kTooManyCalls = 200;
+    static inline int _depth = 0;
+    static inline int _calls = 0;
+};
 
 const OperationInfo& SetEnabledOperation() {
     static const TypeInfo common = [] {
@@ -26,7 +48,9 @@ Component* FindComponent(const PathTarget& target, std::string_view typeName) {
 
 void EventList::Invoke() const {
     for (const Call& call : _calls) {
-        if (call.target) Guarded(*call.target, [&call] { call.operation->call(*call.target, call.argument); });
+        const CallChain chain;
+        if (!call.target || !chain.Admits(*call.target)) continue;
+        Guarded(*call.target, [&call] { call.operation->call(*call.target, call.argument); });
     }
 }
 

@@ -1,10 +1,12 @@
 #include "engine/scene/ObjectCloner.h"
 
+#include "engine/scene/CopyBudget.h"
 #include "engine/scene/Scene.h"
 
 namespace quendrel {
 
 Trackable& ObjectCloner::Clone(const SceneObject& original, const Trackable& wanted, const Placement& placement) {
+    original.GetServices().Use<CopyBudget>().Spend(original);
     ObjectCloner cloner;
     std::unique_ptr<SceneObject> tree = cloner.CopyTree(original);
     for (const auto& [from, to] : cloner._components) {
