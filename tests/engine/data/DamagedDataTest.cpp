@@ -1,7 +1,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Schema.h"
-#include "shop/world/SceneWiring.h"
+#include "shop/world/EventInvoker.h"
 #include "support/EngineTest.h"
 
 namespace quendrel {
