@@ -29,7 +29,7 @@ Vec2 Flat(const Vec3& point) { return {point.x, point.z}; }
 }  // namespace
 
 float GapBetween(Vec2 place, const Shape& shape) {
-    const Vec3 local = glm::inverse(shape.rotation) * (Vec3(place.x, shape.center.y, place.y) - shape.center);
+    const Vec3 local = glm::conjugate(shape.rotation) * (Vec3(place.x, shape.center.y, place.y) - shape.center);
     if (shape.kind == Shape::Kind::Box) return glm::length(glm::max(glm::abs(local) - shape.halfSize, 0.0f));
     return std::max(glm::length(Flat(local)) - shape.halfSize.x, std::abs(local.y) - shape.halfSize.y);
 }
@@ -60,8 +60,9 @@ void FloorMap::Mark(const Shape& shape, bool mayGiveWay) {
     const Int2 last = CellAt(Flat(bounds.max) + _radius + kElbowRoom);
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            const float gap = GapBetween(CentreOf({x, z}), shape);
             float& cost = _costs[IndexOf({x, z})];
+            if (cost == kWall) continue;
+            const float gap = GapBetween(CentreOf({x, z}), shape);
             if (gap < _radius + kElbowRoom) cost = std::max(cost, kBrushCost);
             if (gap < _radius) cost = std::max(cost, mayGiveWay ? kDoorCost : kWall);
         }

@@ -40,14 +40,15 @@ void Gestures::Tap(Key key) const {
 void Gestures::Drive(Vec2 direction) { _style == PlayStyle::Desk ? HoldKeys(direction) : PushStick(direction); }
 
 void Gestures::PushStick(Vec2 direction) {
-    const auto stick = direction == Vec2(0.0f) ? nullptr : _services.Use<Scene>().Root().GetInChildren<OnScreenStick>();
-    const auto centre = stick ? ReachableCentre(stick->Object()) : std::nullopt;
+    const bool isPushed = direction != Vec2(0.0f);
+    if (isPushed && !_stick) _stick = _services.Use<Scene>().Root().GetInChildren<OnScreenStick>();
+    const auto centre = isPushed && _stick ? ReachableCentre(_stick->Object()) : std::nullopt;
     if (!centre) {
         if (_thumb) Feed(PointerEvent{PointerPhase::Up, kLeftThumb, *std::exchange(_thumb, std::nullopt)});
         return;
     }
     if (!_thumb) Feed(PointerEvent{PointerPhase::Down, kLeftThumb, *centre});
-    _thumb = *centre + direction * stick->Radius() * _services.Use<Ui>().FrameOf(stick->Object()).scale;
+    _thumb = *centre + direction * _stick->Radius() * _services.Use<Ui>().FrameOf(_stick->Object()).scale;
     Feed(PointerEvent{PointerPhase::Move, kLeftThumb, *_thumb});
 }
 

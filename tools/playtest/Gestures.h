@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Services.h"
 #include "engine/input/InputEvent.h"
 
 namespace quendrel {
 
+class OnScreenStick;
 class SceneObject;
 
 enum class PlayStyle { Touch, Desk };
@@ -46,6 +48,7 @@ private:
 
     Services& _services;
     PlayStyle _style;
+    Ref<OnScreenStick> _stick;
     std::optional<Vec2> _thumb;  ///< Where the left thumb is, while it is down.
     Int2 _keys{0};
 };

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <sstream>
 
 #include "app/GameTypes.h"
 #include "engine/core/Log.h"
@@ -79,21 +80,24 @@ void AddOptions(CLI::App& command, DayRequest& request) {
         ->check(CLI::PositiveNumber);
 }
 
-void AddOptions(CLI::App& command, SeedRange& seeds) {
-    const auto parse = [&seeds](const std::string& text) {
-        const std::size_t dots = text.find("..");
-        const bool isRange = dots != std::string::npos &&
-                             CLI::TypeValidator<std::uint32_t>()(text.substr(0, dots)).empty() &&
-                             CLI::TypeValidator<std::uint32_t>()(text.substr(dots + 2)).empty();
-        if (isRange) {
-            seeds.first = std::stoull(text.substr(0, dots));
-            seeds.last = std::stoull(text.substr(dots + 2));
-        }
-        if (!isRange || seeds.first > seeds.last)
+struct ChaosRequest {
+    unsigned firstSeed = 0;
+    unsigned lastSeed = 0;
+    ChaosOptions options;
+};
+
+void AddOptions(CLI::App& command, ChaosRequest& request) {
+    const auto setSeeds = [&request](const std::string& range) {
+        std::istringstream text(range);
+        const bool isRange =
+            text >> request.firstSeed && text.get() == '.' && text.get() == '.' && text >> request.lastSeed;
+        if (!isRange || !text.eof() || range.find('-') != std::string::npos || request.firstSeed > request.lastSeed) {
             throw CLI::ValidationError("--seeds", "expected a range such as 1..50");
+        }
     };
-    command.add_option_function<std::string>("--seeds", parse, "Both ends included")->type_name("A..B")->required();
-    command.add_flag("--trace", seeds.traces, "Print each stage and each hostile act");
+    command.add_option_function<std::string>("--seeds", setSeeds, "Both ends included")->type_name("A..B")->required();
+    command.add_option("--data", request.options.dataFolders, "A folder to search before the game's data");
+    command.add_flag("--trace", request.options.traces, "Print each stage and each hostile act");
 }
 
 struct BenchRequest {
@@ -140,11 +144,12 @@ int main(int argc, char** argv) try {
         fmt::print("hash {:016x}\n", PlayDay(setup, dayRequest, print));
     });
 
-    SeedRange seeds;
+    ChaosRequest chaosRequest;
     int failures = 0;
     CLI::App& chaos = *program.add_subcommand("chaos", "Play one day for each seed, with hostile play in between");
-    AddOptions(chaos, seeds);
-    chaos.callback([&] { failures = PlayChaosSeeds(seeds); });
+    AddOptions(chaos, chaosRequest);
+    chaos.callback(
+        [&] { failures = PlayChaosSeeds(chaosRequest.firstSeed, chaosRequest.lastSeed, chaosRequest.options); });
 
     BenchRequest benchRequest;
     CLI::App& bench = *program.add_subcommand("bench", "Play the day with every frame drawn, and time it");

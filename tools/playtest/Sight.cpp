@@ -21,7 +21,8 @@ LayerMask OpaqueLayers(Services& services) {
 }  // namespace
 
 Sight::Sight(const SceneObject& thing) : _thing(thing), _opaque(OpaqueLayers(thing.GetServices())) {
-    for (const auto& collider : thing.GetAllInChildren<Collider>()) {
+    const bool hasOwnShape = static_cast<bool>(thing.Get<Collider>());
+    for (const auto& collider : hasOwnShape ? thing.GetAll<Collider>() : thing.GetAllInChildren<Collider>()) {
         if (!collider->IsRunning() || collider->IsTrigger() || !Includes(&collider->Object())) continue;
         for (const Shape& shape : collider->Shapes()) {
             for (const Vec3& offset : kOffsets)

@@ -40,9 +40,10 @@ void CheckWhereabouts(const Scene& scene, Ref<InteractablePickup_Mop>& mop) {
 }
 
 /// False if the game was quit before the end.
-bool PlayOneLaunch(std::uint64_t seed, Random& random, bool traces) {
+bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos) {
     EngineOptions options;
-    options.dataFolders = {ShippedDataFolder()};
+    options.dataFolders = chaos.dataFolders;
+    options.dataFolders.push_back(ShippedDataFolder());
     options.seed = seed;
     Engine engine(GameTypes(), options);
     DayRecord record(engine);
@@ -53,7 +54,7 @@ bool PlayOneLaunch(std::uint64_t seed, Random& random, bool traces) {
     DayBot bot(engine, style, 1.0f / framesPerSecond,
                random.Pick<LadyAnswer>({LadyAnswer::Accept, LadyAnswer::Refuse}));
     Mischief mischief(bot, random);
-    if (traces) {
+    if (chaos.traces) {
         const auto trace = [&](std::string_view what) {
             const Vec3 at = Player::Instance ? Player::Instance->Position() : Vec3(0.0f);
             fmt::print("{:7.2f} s  ({:.2f}, {:.2f}, {:.2f})  {}\n", engine.Use<Clock>().UnscaledNow(), at.x, at.y, at.z,
@@ -75,11 +76,11 @@ bool PlayOneLaunch(std::uint64_t seed, Random& random, bool traces) {
     return bot.HasArrived();
 }
 
-[[noreturn]] void PlayAndExit(std::uint64_t seed, bool traces) {
+[[noreturn]] void PlayAndExit(std::uint64_t seed, const ChaosOptions& chaos) {
     alarm(kHangSeconds);
     int status = EXIT_SUCCESS;
     try {
-        PlayChaos(seed, traces);
+        PlayChaos(seed, chaos);
     } catch (const std::exception& failure) {
         fmt::print("seed {}: {}\n", seed, failure.what());
         status = kFailureExplained;
@@ -87,10 +88,10 @@ bool PlayOneLaunch(std::uint64_t seed, Random& random, bool traces) {
     std::exit(status);
 }
 
-bool Passes(std::uint64_t seed, bool traces) {
+bool Passes(std::uint64_t seed, const ChaosOptions& chaos) {
     std::fflush(stdout);
     const pid_t child = fork();
-    if (child == 0) PlayAndExit(seed, traces);
+    if (child == 0) PlayAndExit(seed, chaos);
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "fork");
 
@@ -105,17 +106,17 @@ bool Passes(std::uint64_t seed, bool traces) {
 
 }  // namespace
 
-void PlayChaos(std::uint64_t seed, bool traces) {
+void PlayChaos(std::uint64_t seed, const ChaosOptions& chaos) {
     Random random(~seed);  // Not the game's own sequence.
-    while (!PlayOneLaunch(seed, random, traces)) {
+    while (!PlayOneLaunch(seed, random, chaos)) {
     }
 }
 
-int PlayChaosSeeds(const SeedRange& seeds) {
-    Log::SetConsoleLevel(seeds.traces ? LogLevel::Warning : LogLevel::Silent);
+int PlayChaosSeeds(std::uint64_t first, std::uint64_t last, const ChaosOptions& chaos) {
+    Log::SetConsoleLevel(chaos.traces ? LogLevel::Warning : LogLevel::Silent);
     int passed = 0;
     int failed = 0;
-    for (std::uint64_t seed = seeds.first; seed <= seeds.last; ++seed) ++(Passes(seed, seeds.traces) ? passed : failed);
+    for (std::uint64_t seed = first; seed <= last; ++seed) ++(Passes(seed, chaos) ? passed : failed);
     fmt::print("{} passed, {} failed\n", passed, failed);
     return failed;
 }

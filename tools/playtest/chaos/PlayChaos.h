@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <vector>
 
 namespace quendrel {
 
-struct SeedRange {
-    std::uint64_t first = 1;
-    std::uint64_t last = 1;
+struct ChaosOptions {
+    std::vector<std::filesystem::path> dataFolders;  ///< Searched before the shipped data.
     bool traces = false;
 };
 
@@ -14,10 +15,10 @@ struct SeedRange {
 /// lady. It throws on a logged error, on the player or the mop outside the rooms, and if the day cannot be finished.
 ///
 /// Whoever has confirmed quitting is not stuck: the game is then started anew, and the hostile play goes on.
-void PlayChaos(std::uint64_t seed, bool traces = false);
+void PlayChaos(std::uint64_t seed, const ChaosOptions& chaos = {});
 
 /// Each seed in a process of its own, so that a crash or a hang fails that seed alone. Prints the failures and
 /// the totals, and answers how many failed.
-int PlayChaosSeeds(const SeedRange& seeds);
+int PlayChaosSeeds(std::uint64_t first, std::uint64_t last, const ChaosOptions& chaos);
 
 }  // namespace quendrel
