@@ -78,6 +78,18 @@ TEST_P(MenusTest, TheMainMenuLeadsToItsScreensAndBackAndIntoTheShop) {
     EXPECT_FALSE(Use<Application>().IsQuitting());
 }
 
+TEST_P(MenusTest, CancelClosesAScreenOfTheMainMenuOnceItIsFullyShown) {
+    Driver& driver = Play("MainMenu");
+    for (const std::string screen : {"Options", "Quit"}) {
+        driver.Press("/Menus/Main/Entries/" + screen);
+        Run(0.35f);
+        driver.gestures.Tap(Key{'q'});
+        EXPECT_EQ(Settled(), screen);
+        driver.gestures.Tap(Key{'q'});
+        EXPECT_EQ(Settled(), "Main");
+    }
+}
+
 TEST_P(MenusTest, NoControlOfTheMainMenuIsDead) {
     Driver& driver = Play("MainMenu");
     driver.Press("/Menus/Main/Entries/Wishlist");

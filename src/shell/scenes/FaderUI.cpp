@@ -13,10 +13,12 @@ void FaderUI::ShowUI(Action onFadeComplete, float fadeDuration) {
 }
 
 Tween FaderUI::FadeOut(Action onFadeComplete, float fadeDuration) {
-    return _canvasGroup->FadeTo(*this, 0.0f, fadeDuration).Unscaled().OnComplete([this, onFadeComplete] {
-        Object().SetActive(false);
-        if (onFadeComplete) onFadeComplete();
-    });
+    return _canvasGroup->FadeTo(*this, 0.0f, fadeDuration)
+        .Unscaled()
+        .OnComplete([this, then = std::move(onFadeComplete)] {
+            Object().SetActive(false);
+            if (then) then();
+        });
 }
 
 }  // namespace quendrel
