@@ -45,7 +45,6 @@ public:
 
     /// `wasPressed` tells whether the action was performed in this frame, and is asked only while `owner` lives.
     void RegisterInputAction(const Trackable& owner, const std::string& name, std::function<bool()> wasPressed);
-    void UnregisterInputAction(const std::string& name) { _inputActions.erase(name); }
     bool WasPressed(const std::string& actionName) const;
 
     /// Raised while the last line's conversant is still the current one.

@@ -42,9 +42,10 @@ void StoreManager::DeliverOrders() {
 // Both lists are worked from their ends: of several equal drinks, the one set down last is taken.
 std::vector<Ref<Pickup>> StoreManager::MatchOrder(std::vector<Ref<Pickup>> candidates) const {
     std::ranges::reverse(candidates);
+    const std::vector<Asset<InventoryItem>> wanted(_orderedItemList.rbegin(), _orderedItemList.rend());
     std::vector<Ref<Pickup>> matched;
-    for (auto item = _orderedItemList.rbegin(); item != _orderedItemList.rend(); ++item) {
-        const auto match = std::ranges::find(candidates, *item, &Pickup::GetItem);
+    for (const Asset<InventoryItem>& item : wanted) {
+        const auto match = std::ranges::find(candidates, item, &Pickup::GetItem);
         if (match == candidates.end()) continue;
         matched.push_back(*match);
         candidates.erase(match);
