@@ -124,7 +124,8 @@ TEST_F(DayScriptTest, AReferenceThatWouldBeMissedLateIsRefusedAtLoad) {
         Change("people", "", "");
         Change(scene, field, "# " + field);
         EXPECT_THAT([this] { GetEngine().LoadScene(kShopScene); },
-                    testing::ThrowsMessage<DataError>(testing::ContainsRegex(scene + ".yaml:[0-9]+: .*" + field)));
+                    testing::ThrowsMessage<DataError>(
+                        testing::ContainsRegex(fmt::format("{}.yaml:[0-9]+: .*{}", scene, field))));
     }
 }
 

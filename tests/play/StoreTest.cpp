@@ -105,8 +105,8 @@ TEST_F(StoreTest, TheQueueFillsInOrderAndClosesUpOnceTheCounterIsFree) {
     StoreManager& store = *StoreManager::Instance;
     Template<Customer> regular;
     regular.Read(DataNode::Parse("customers/regular", "test"), {GetEngine().GetServices()});
-    std::vector<Ref<Customer>> queue;
-    for (int count = 0; count < 3; ++count) queue.emplace_back(regular.Instantiate({.position = Vec3(0, 0, 3)}));
+    std::vector<Ref<Customer>> queue(3);
+    for (Ref<Customer>& customer : queue) customer = regular.Instantiate({.position = Vec3(0, 0, 3)});
     Step();
 
     int index = 0;

@@ -1,5 +1,7 @@
 #include "engine/dialogue/Conversation.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <map>
 #include <span>

@@ -1,7 +1,9 @@
 #include "engine/navigation/PathFinder.h"
 
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
+#include <span>
 
 namespace quendrel {
 namespace {

@@ -113,8 +113,8 @@ TEST_F(CustomerTest, AReadyCopyIsHandedOutUntilItHasLeft) {
 
 TEST_F(CustomerTest, LaterOnesQueueEvenWithoutASlotAndMoveUpInOrder) {
     Open();
-    std::vector<Ref<Customer>> queue;
-    for (int count = 0; count < 4; ++count) queue.emplace_back(Spawn("customers/regular"));
+    std::vector<Ref<Customer>> queue(4);
+    for (Ref<Customer>& customer : queue) customer = Spawn("customers/regular");
     ASSERT_TRUE(Reaches(*queue[0], "WaitingToGiveOrder"));
     for (int place = 1; place < 4; ++place) EXPECT_TRUE(Reaches(*queue[place], "Queuing"));
 
