@@ -7,7 +7,6 @@
 namespace quendrel {
 
 void CameraDirector::Describe(Schema<CameraDirector>& schema) {
-    schema.Field("ownPriority", &CameraDirector::_ownPriority);
     schema.Field("defaultBlend", &CameraDirector::_defaultBlend);
     schema.Field("customBlends", &CameraDirector::_customBlends);
     schema.Needs<Camera>();
@@ -30,7 +29,7 @@ void CameraDirector::Direct(VirtualCamera* best) {
     GiveBack();
     for (Shot& shot : _shots) shot.elapsed += DeltaTime();
 
-    if (best && best->priority <= _ownPriority) best = nullptr;
+    if (best && best->priority <= kOwnPriority) best = nullptr;
     if (best ? _shots.back().camera != best : !_shots.back().isOwnView) BeginShot(best);
 
     // A shot that has blended in hides all before it.

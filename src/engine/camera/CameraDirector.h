@@ -16,6 +16,8 @@ class Camera;
 /// While none outranks the camera's own view, it leaves the camera alone.
 class CameraDirector final : public Component {
 public:
+    static constexpr int kOwnPriority = 10;  ///< Of the camera's own view.
+
     static void Describe(Schema<CameraDirector>& schema);
 
     /// From the end of the frame in which the priorities changed, for one frame at least, unless it is a cut.
@@ -32,9 +34,8 @@ private:
 
     struct View {
         Vec3 position{0.0f};
-        Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Quat rotation = kNoRotation;
         float fieldOfView = 0.0f;
-
     };
 
     /// One camera's turn. Each blends in over all those before it, which go on moving beneath.
@@ -58,7 +59,6 @@ private:
     void Show(const View& view);
     void GiveBack();
 
-    int _ownPriority = 10;
     CameraBlend _defaultBlend;
     Asset<BlendSettings> _customBlends;
 

@@ -9,7 +9,7 @@ class VirtualCamera final : public Component {
 public:
     static void Describe(Schema<VirtualCamera>& schema);
 
-    int priority = 0;           ///< It must be above the director's own, 10 by default, to count.
+    int priority = 0;           ///< It must be above `CameraDirector::kOwnPriority` to count.
     float fieldOfView = 60.0f;  ///< Vertical degrees.
 
 private:

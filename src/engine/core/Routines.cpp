@@ -15,6 +15,8 @@ void Routines::StopAll(const Trackable& owner) {
 }
 
 void Routines::Step() {
+    // By index, because a routine may start another.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = _routines.size(); index < count; ++index) {
         RoutineState& state = *_routines[index];
         const bool isDue = state.lastFrame != _clock.Frame() && Clock::HasReached(_clock.FrameTime(), state.wakeTime);

@@ -15,6 +15,7 @@ Tween Tweens::Start(const Trackable& owner, const Trackable& target, float secon
 
 void Tweens::Step() {
     // What a callback starts waits for the next frame, so a chain of instant tweens cannot hold this one.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = _tweens.size(); index < count; ++index) {
         TweenState& tween = *_tweens[index];
         if (tween.IsRunning()) Guarded(*tween.owner, [&] { Advance(tween); });

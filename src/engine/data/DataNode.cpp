@@ -77,8 +77,9 @@ void DataNode::Read(std::string& value) const { value = Text(); }
 
 template <class Vector>
 void DataNode::ReadVector(Vector& value) const {
-    if (std::ssize(_content->items) != Vector::length())
+    if (std::ssize(_content->items) != Vector::length()) {
         Expected(fmt::format("a list of {} numbers", Vector::length()));
+    }
     for (int axis = 0; const DataNode& item : _content->items) item.Read(value[axis++]);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/feedback/SpringEffect.h"
 
-#include "engine/core/Clock.h"
 #include "engine/data/Schema.h"
 
 namespace quendrel {
@@ -15,7 +14,6 @@ void SpringEffect::Describe(Schema<SpringEffect>& schema) {
     schema.Field("amount", &SpringEffect::_amount);
     schema.Field("frequency", &SpringEffect::_frequency).Within(0.1f, 60.0f);
     schema.Field("damping", &SpringEffect::_damping).Within(0.05f, 0.95f);
-    schema.Field("unscaled", &SpringEffect::_isUnscaled);
 }
 
 void SpringEffect::SetTarget(Ref<SceneObject> target) {
@@ -32,7 +30,7 @@ void SpringEffect::Play() {
 // The exact motion of a damped spring, so that no frame is too long for it.
 void SpringEffect::OnAnimate() {
     if (_swing == 0.0f && _speed == 0.0f) return;
-    const float seconds = _isUnscaled ? Use<Clock>().UnscaledDelta() : DeltaTime();
+    const float seconds = DeltaTime();
     const float natural = glm::two_pi<float>() * _frequency;
     const float decay = natural * _damping;
     const float rate = natural * std::sqrt(1.0f - _damping * _damping);

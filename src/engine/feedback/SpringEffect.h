@@ -31,7 +31,6 @@ private:
     Vec3 _amount;             ///< The offset at the height of the first swing.
     float _frequency = 5.0f;  ///< Swings a second.
     float _damping = 0.35f;   ///< Near 0 it rings on; near 1 it hardly swings back.
-    bool _isUnscaled = false;
 
     float _swing = 0.0f;  ///< In units of `_amount`.
     float _speed = 0.0f;

@@ -12,8 +12,8 @@ public:
 private:
     void Apply(SceneObject& target, const Vec3& from, const Vec3& to) override;
 
-    Quat _rest{1.0f, 0.0f, 0.0f, 0.0f};
-    Quat _shown{1.0f, 0.0f, 0.0f, 0.0f};
+    Quat _rest = kNoRotation;
+    Quat _shown = kNoRotation;
 };
 
 }  // namespace quendrel

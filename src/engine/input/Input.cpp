@@ -18,7 +18,6 @@ void Input::BeginFrame() {
     _pointerEvents.clear();
     _claimed.clear();
     _pressedKeys.reset();
-    _scroll = Vec2(0.0f);
 
     for (const InputEvent& event : _queued) {
         if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
@@ -28,7 +27,6 @@ void Input::BeginFrame() {
         if (const auto* key = std::get_if<KeyEvent>(&event); key && key->isDown) {
             _pressedKeys.set(static_cast<std::size_t>(key->key));
         }
-        if (const auto* scroll = std::get_if<ScrollEvent>(&event)) _scroll += scroll->notches;
         if (std::holds_alternative<FocusLostEvent>(event)) CancelPointers();
         _events.push_back(event);
     }
@@ -133,10 +131,11 @@ void Input::Evaluate() {
 void Input::Attach(InputActionAsset& asset) { _assets.emplace_back(asset); }
 
 Ref<InputAction> Input::FindAction(std::string_view name) const {
-    for (auto asset = _assets.rbegin(); asset != _assets.rend(); ++asset) {
-        if (InputAction* action = *asset ? (*asset)->FindAction(name) : nullptr) return action;
+    InputAction* newest = nullptr;
+    for (const Ref<InputActionAsset>& asset : _assets) {
+        if (InputAction* action = asset ? asset->FindAction(name) : nullptr) newest = action;
     }
-    return nullptr;
+    return newest;
 }
 
 }  // namespace quendrel

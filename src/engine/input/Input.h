@@ -29,9 +29,6 @@ public:
     /// Of the mouse or the finger that was heard from last.
     Vec2 PointerPosition() const { return _pointerPosition; }
 
-    /// This frame's turn of the wheel, in notches.
-    Vec2 Scroll() const { return _scroll; }
-
     /// Whether the key went down in this frame.
     bool WasKeyPressed(Key key) const { return _pressedKeys[static_cast<std::size_t>(key)]; }
 
@@ -73,7 +70,6 @@ private:
     std::vector<PointerEvent> _held;  ///< The last event of each pointer that is down.
     std::bitset<256> _pressedKeys;
     Vec2 _pointerPosition{0.0f};
-    Vec2 _scroll{0.0f};
 
     std::vector<PointerId> _claimed;
     std::vector<ButtonEvent> _screenButtonEvents;

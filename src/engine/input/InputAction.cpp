@@ -1,7 +1,7 @@
 #include "engine/input/InputAction.h"
 
 #include <algorithm>
-#include <ranges>
+#include <sstream>
 
 namespace quendrel {
 namespace {
@@ -10,21 +10,26 @@ namespace {
 constexpr float kPressPoint = 0.5f;
 
 bool SharesGroup(const std::string& groups, const std::string& others) {
-    return std::ranges::any_of(std::views::split(others, ';'), [padded = ';' + groups + ';'](const auto& group) {
-        return !group.empty() && padded.find(';' + std::string(group.begin(), group.end()) + ';') != std::string::npos;
-    });
+    const std::string padded = ';' + groups + ';';
+    std::istringstream list(others);
+    for (std::string group; std::getline(list, group, ';');) {
+        if (!group.empty() && padded.find(';' + group + ';') != std::string::npos) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 bool InputBinding::Matches(const InputBinding& mask) const {
-    const auto agrees = [](const std::string& wanted, const std::string& own) { return wanted.empty() || wanted == own; };
+    const auto agrees = [](const std::string& wanted, const std::string& own) {
+        return wanted.empty() || wanted == own;
+    };
     return agrees(mask.id, id) && agrees(mask.action, action) && agrees(mask.path, path) &&
            (mask.groups.empty() || SharesGroup(groups, mask.groups));
 }
 
 bool BindingFilter::Admits(const InputBinding& binding) const {
-    const std::string path = binding.overridePath.value_or(binding.path);
+    const std::string& path = binding.PathInForce();
     const auto isOnDevice = [&path](const std::string& device) { return path.starts_with(device); };
     return (!mask || binding.Matches(*mask)) && (!devices || std::ranges::any_of(*devices, isOnDevice));
 }

@@ -23,6 +23,8 @@ struct InputBinding {
     std::optional<std::string> overridePath{};
     std::optional<std::string> overrideProcessors{};
 
+    const std::string& PathInForce() const { return overridePath ? *overridePath : path; }
+
     /// Whether it has the id, the action, the path and one of the groups of `mask`, as far as `mask` gives them.
     bool Matches(const InputBinding& mask) const;
 };
@@ -48,7 +50,6 @@ public:
     std::string Label() const override { return _name; }
 
     Vec2 ReadValue() const { return _value; }
-    bool IsPressed() const { return _isPressed; }
     bool WasPerformedThisFrame() const { return _wasPerformed; }
     bool WasReleasedThisFrame() const { return _wasReleased; }
 

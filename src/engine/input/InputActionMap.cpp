@@ -1,11 +1,14 @@
 #include "engine/input/InputActionMap.h"
 
 #include <algorithm>
-#include <sstream>
 #include <span>
+#include <sstream>
 
 namespace quendrel {
 namespace {
+
+/// A stored override may ask for anything, and an action's value must stay finite.
+constexpr float kLargestScale = 1000.0f;
 
 /// Reads "ScaleVector2(x=3,y=3)", the one processor there is.
 Vec2 ScaleOf(const std::string& processors) {
@@ -15,12 +18,9 @@ Vec2 ScaleOf(const std::string& processors) {
         return std::ranges::all_of(expected, [&text](char letter) { return (text >> std::ws).get() == letter; });
     };
     Vec2 scale(1.0f);
-    if (skips("ScaleVector2(x=") && text >> scale.x && skips(",y=") && text >> scale.y && skips(")")) return scale;
+    const bool isRead = skips("ScaleVector2(x=") && text >> scale.x && skips(",y=") && text >> scale.y && skips(")");
+    if (isRead && glm::length(scale) <= kLargestScale) return scale;
     throw std::invalid_argument("Unknown processor " + processors);
-}
-
-const std::string& PathOf(const InputBinding& binding) {
-    return binding.overridePath ? *binding.overridePath : binding.path;
 }
 
 /// Of the parts at the front of `following`. Two parts for one direction are no stronger than one.
@@ -28,7 +28,7 @@ ControlReader CompositeOf(std::span<const InputBinding> following, const Binding
     std::vector<std::pair<Vec2, ControlReader>> parts;
     for (const InputBinding& part : following) {
         if (!part.isPartOfComposite) break;
-        ControlReader read = ReaderOf(PathOf(part));
+        ControlReader read = ReaderOf(part.PathInForce());
         if (read && filter.Admits(part)) parts.emplace_back(DirectionNamed(part.name), std::move(read));
     }
     return [parts = std::move(parts)](const Controls& controls) {
@@ -66,11 +66,12 @@ void InputActionMap::Resolve(const BindingFilter& filter) {
         if (!action) throw std::invalid_argument("No action " + binding.action + " in " + _name);
 
         const Vec2 scale = ScaleOf(binding.overrideProcessors.value_or(binding.processors));
-        ControlReader read = binding.isComposite ? CompositeOf(rest.subspan(1), filter) : ReaderOf(PathOf(binding));
+        ControlReader read =
+            binding.isComposite ? CompositeOf(rest.subspan(1), filter) : ReaderOf(binding.PathInForce());
         if (!read) continue;
         action->_sources.push_back({
             [read = std::move(read), scale](const Controls& controls) { return read(controls) * scale; },
-            PathOf(binding) == kLeftButtonPath,
+            binding.PathInForce() == kLeftButtonPath,
         });
     }
     _needsEvaluation = _isEnabled;

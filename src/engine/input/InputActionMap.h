@@ -12,7 +12,6 @@ public:
     explicit InputActionMap(std::string name) : _name(std::move(name)) {}
 
     const std::string& Name() const { return _name; }
-    const std::vector<InputBinding>& Bindings() const { return _bindings; }
 
     /// Null when there is none.
     InputAction* FindAction(std::string_view nameOrId);

@@ -14,6 +14,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return static_cast<Key>('1' + code - SDL_SCANCODE_1);
     switch (code) {
         case SDL_SCANCODE_0: return Key{'0'};
+        case SDL_SCANCODE_SEMICOLON: return Key{';'};
+        case SDL_SCANCODE_EQUALS: return Key{'='};
         case SDL_SCANCODE_TAB: return Key::Tab;
         case SDL_SCANCODE_RETURN: return Key::Enter;
         case SDL_SCANCODE_ESCAPE: return Key::Escape;

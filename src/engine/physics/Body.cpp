@@ -12,7 +12,6 @@ void Body::Describe(Schema<Body>& schema) {
     schema.Field("gravity", &Body::_usesGravity);
     schema.Field("damping", &Body::_damping).Within(0.0f, 1.0f);
     schema.Field("angularDamping", &Body::_angularDamping).Within(0.0f, 1.0f);
-    schema.Field("continuous", &Body::_isContinuous);
     schema.Field("interpolate", &Body::_isInterpolated);
 }
 

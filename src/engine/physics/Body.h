@@ -6,6 +6,7 @@ namespace quendrel {
 
 /// Lets physics move its object, in the form of the first enabled collider on that object; with none it stays put.
 /// Game code that moves or turns the object takes the body along, at the velocity it had.
+/// However fast it flies, it passes through nothing.
 ///
 /// Triggers and sensors notice only what has a body, so whatever walks by other means carries a kinematic one.
 class Body final : public Component {
@@ -44,7 +45,6 @@ private:
     bool _usesGravity = true;
     float _damping = 0.0f;         ///< The share of its velocity that it loses in a second.
     float _angularDamping = 0.3f;  ///< The same for its spin.
-    bool _isContinuous = true;     ///< However fast, it passes through nothing.
     bool _isInterpolated = false;  ///< Frames show it between its last two steps.
 
     Vec3 _velocity{0.0f};

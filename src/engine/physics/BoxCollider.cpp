@@ -12,8 +12,4 @@ void BoxCollider::Describe(Schema<BoxCollider>& schema) {
     });
 }
 
-void BoxCollider::SetSize(const Vec3& size) {
-    if (std::exchange(_size, size) != size) Reshape();
-}
-
 }  // namespace quendrel

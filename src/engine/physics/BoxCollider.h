@@ -8,9 +8,6 @@ class BoxCollider final : public Collider {
 public:
     static void Describe(Schema<BoxCollider>& schema);
 
-    const Vec3& Size() const { return _size; }
-    void SetSize(const Vec3& size);
-
 private:
     std::vector<Shape> LocalShapes() const override { return {{Shape::Kind::Box, _size * 0.5f, _center}}; }
 

@@ -22,7 +22,7 @@ constexpr int kSmallBodySubsteps = 4;
 /// A body faster than this will have left by the time that another arrives.
 constexpr float kObstacleSpeed = 0.5f;
 
-/// How deep a continuous body may get into what it hits: far enough for the next step to find the contact.
+/// How deep a body may get into what it hits: far enough for the next step to find the contact.
 float AllowedDepth(float innerRadius) { return std::min(0.2f * innerRadius, 0.005f); }
 
 }  // namespace
@@ -66,7 +66,7 @@ void Mover::AfterSubstep(Simulation& simulation) {
     if (!_solid.Rigid().isActive()) return;
     const Vec3 start = _solid.GetShape().center;
     _solid.CatchUp();
-    if (_body._isContinuous) StopAtFirstObstacle(simulation, start);
+    StopAtFirstObstacle(simulation, start);
     simulation.UpdateBounds(_solid);
 }
 
@@ -100,8 +100,8 @@ void Mover::Show(float share) {
 void Mover::StayAwakeIfStrayed() {
     const Shape& shape = _solid.GetShape();
     const float turn = glm::radians(AngleBetween(shape.rotation, _restingPlace.rotation));
-    if (glm::distance(shape.center, _restingPlace.center) + turn * glm::length(shape.halfSize) < kRestingDistance)
-        return;
+    const float strayed = glm::distance(shape.center, _restingPlace.center) + turn * glm::length(shape.halfSize);
+    if (strayed < kRestingDistance) return;
     _restingPlace = shape;
     _solid.Rigid().activate();
 }

@@ -30,13 +30,12 @@ Physics::Physics(const Clock& clock, const Layers& layers) : _state(std::make_un
 
 Physics::~Physics() = default;
 
-std::optional<RayHit> Physics::CastRay(const Vec3& origin, const Vec3& direction, float reach, LayerMask layers,
-                                       Triggers triggers) {
-    return CastSphere(origin, 0.0f, direction, reach, layers, triggers);
+std::optional<RayHit> Physics::CastRay(const Vec3& origin, const Vec3& direction, float reach, LayerMask layers) {
+    return CastSphere(origin, 0.0f, direction, reach, layers);
 }
 
 std::optional<RayHit> Physics::CastSphere(const Vec3& origin, float radius, const Vec3& direction, float reach,
-                                          LayerMask layers, Triggers triggers) {
+                                          LayerMask layers) {
     _state->colliders.Sync();
     const Vec3 heading = Normalized(direction);
     reach = std::min(reach, kLongestCast);
@@ -47,7 +46,7 @@ std::optional<RayHit> Physics::CastSphere(const Vec3& origin, float radius, cons
     std::uint64_t nearestId = 0;
     for (const Solid* solid : _state->simulation.Near(swept)) {
         const ColliderEntry& entry = solid->Entry();
-        if (!layers.Contains(entry.layer) || (entry.isTrigger && triggers == Triggers::Ignore)) continue;
+        if (entry.isTrigger || !layers.Contains(entry.layer)) continue;
         const std::optional<Touch> touch = solid->GetShape().Sweep(origin, radius, heading, reach);
         if (!touch || (nearest && touch->distance == reach && entry.id < nearestId)) continue;
         nearest = {entry.collider, touch->point, touch->normal, touch->distance};
@@ -130,8 +129,9 @@ bool Physics::State::MoveBodies() {
 }
 
 void Physics::State::ListContacts() {
-    for (const auto& [first, second] : simulation.TouchingPairs())
+    for (const auto& [first, second] : simulation.TouchingPairs()) {
         contacts.AddCollision(first->Entry(), second->Entry());
+    }
 
     triggers.clear();
     visitors.clear();

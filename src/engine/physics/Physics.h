@@ -13,9 +13,6 @@ class Layers;
 
 inline const Vec3 kGravity{0.0f, -9.81f, 0.0f};
 
-/// Whether a cast stops at trigger colliders.
-enum class Triggers { Ignore, Hit };
-
 /// The way out of an overlap: move by `direction * distance`.
 struct Penetration {
     Vec3 direction{0.0f};
@@ -23,16 +20,16 @@ struct Penetration {
 };
 
 /// Moves the bodies, reports contacts and answers casts. A cast sees every collider where its object is now,
-/// and passes through those that it starts inside. Its direction may be of any length, and its reach infinite.
+/// and passes through triggers and what it starts inside. Its direction may be of any length, its reach infinite.
 class Physics {
 public:
     Physics(const Clock& clock, const Layers& layers);
     ~Physics();
 
     std::optional<RayHit> CastRay(const Vec3& origin, const Vec3& direction, float reach,
-                                  LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Ignore);
+                                  LayerMask layers = LayerMask::All());
     std::optional<RayHit> CastSphere(const Vec3& origin, float radius, const Vec3& direction, float reach,
-                                     LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Ignore);
+                                     LayerMask layers = LayerMask::All());
 
     /// What takes `collider` out of `obstacle`, as their objects stand now; nothing when they don't overlap.
     static std::optional<Penetration> FindPenetration(const Collider& collider, const Collider& obstacle);

@@ -22,7 +22,7 @@ struct Shape {
     Kind kind = Kind::Box;
     Vec3 halfSize{0.5f};
     Vec3 center{0.0f};
-    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Quat rotation = kNoRotation;
 
     /// Carried from an object's space into the world's. A round shape stays round, by the larger of its scales.
     Shape Placed(const Pose& pose) const;

@@ -42,7 +42,8 @@ void CameraControl::FollowHead() {
     _lerpSpeedAmt = isSmoothed ? MoveTowards(_lerpSpeedAmt, _camSmoothSpeed, DeltaTime()) : 0.0f;
 
     const float seconds = Use<Clock>().SmoothDelta();
-    _tempLerpPos = SmoothDamp(_tempLerpPos, _playerMovement->GetPlayerTopPosition(), _dampVel, _lerpSpeedAmt, seconds);
+    const Vec3 targetPos = _playerMovement->GetPlayerTopPosition();
+    _tempLerpPos = SmoothDamp(_tempLerpPos, targetPos, _dampVel, _lerpSpeedAmt, seconds);
     _dampOrg = SmoothDamp(_dampOrg, _playerMovement->MidPos, _dampVelocity, PlayerMovement::CamDampSpeed, seconds);
 
     const Vec3& offset = _cameraRootAnimations->camPosAnim;
@@ -53,7 +54,8 @@ void CameraControl::Turn() {
     const Vec3& offset = _cameraRootAnimations->camAngleAnim;
     const Vec3 rate = CameraAnglesAnim - Vec3(offset.y, offset.x, offset.z);
     if (rate == Vec3(0.0f)) return;
-    Object().SetLocalRotation(FromEuler(ToEuler(Object().LocalRotation()) + rate * (Clamp01(DeltaTime()) * kAngleRate)));
+    const float deltaAmt = Clamp01(DeltaTime()) * kAngleRate;
+    Object().SetLocalRotation(FromEuler(ToEuler(Object().LocalRotation()) + rate * deltaAmt));
 }
 
 }  // namespace quendrel

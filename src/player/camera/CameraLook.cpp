@@ -59,15 +59,18 @@ void CameraLook::OnLateFrame() {
     AddLookInput();
     FoldRecoil();
     _rotationY = GameUtils::ClampAngle(_rotationY, _minimumYAngle, _maximumYAngle);
-    const Quat target = _originalRotation * AngleAxis(_rotationX + recoilX, kUp) * AngleAxis(_rotationY + recoilY, -kRight);
+    const Quat xQuaternion = AngleAxis(_rotationX + recoilX, kUp);
+    const Quat yQuaternion = AngleAxis(_rotationY + recoilY, -kRight);
+    const Quat newRotation = _originalRotation * xQuaternion * yQuaternion;
 
     // New angles take over from the next frame on. For this one the view is pinned to the old.
     if (!std::exchange(_inited, true)) {
         _rotationY = -GameUtils::ConvertToSignedAngle(_rotationYToAddOnFirstFrame);
         _rotationX = _rotationXToAddOnFirstFrame;
-        Object().SetRotation(target);
+        Object().SetRotation(newRotation);
     }
-    Object().SetRotation(Nlerp(Rotation(), target, _currentSmoothSpeed * Use<Clock>().SmoothDelta() * kSpeedFrameRate));
+    const float share = _currentSmoothSpeed * Use<Clock>().SmoothDelta() * kSpeedFrameRate;
+    Object().SetRotation(Nlerp(Rotation(), newRotation, share));
 }
 
 // Without control the last turn is fed back and scaled again, so a drag that was under way coasts out.

@@ -48,8 +48,8 @@ void PlayerUI::Describe(Schema<PlayerUI>& schema) {
 
 void PlayerUI::OnStart() {
     if (const auto player = FindInScene<Player>()) {
-        player->GetPlayerMovement()->OnEnterConversationState.Subscribe(this, &PlayerUI::HideCrosshair);
-        player->GetPlayerMovement()->OnExitConversingState.Subscribe(this, &PlayerUI::ShowCrosshair);
+        player->GetPlayerMovement()->OnEnterConversationState.Subscribe(this, &PlayerUI::OnOnEnterConversationState);
+        player->GetPlayerMovement()->OnExitConversingState.Subscribe(this, &PlayerUI::OnOnExitConversingState);
     }
     Object().SetParent(nullptr);
     _interactPromptUI->SetEnabled(false);

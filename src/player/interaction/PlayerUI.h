@@ -42,6 +42,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void OnOnEnterConversationState() { HideCrosshair(); }
+    void OnOnExitConversingState() { ShowCrosshair(); }
     void FadeCrosshair(bool isShown);
     void SetCrosshairLook(Asset<Texture> sprite, const Vec2& size);
 

@@ -98,7 +98,7 @@ void EquipableSwitcher::TryEquipNewItem(Asset<EquipableItem> equipableItem) {
             Log::Info("Equipped Weapon is the same, so do nothing");
             return;
         }
-        UnequipItem();  // What can be stored, and what refused to be dropped.
+        if (_equippedItem) UnequipItem();  // What can be stored, and what refused to be dropped.
     }
     EquipItem(equipableItem);
 }
@@ -110,7 +110,6 @@ void EquipableSwitcher::EquipItem(Asset<EquipableItem> item) {
 }
 
 void EquipableSwitcher::UnequipItem() {
-    if (!_equippedItem) return;
     if (const auto inHand = std::exchange(_equippedWeaponTemplate, nullptr)) inHand->Destroy();
     OnUnequipItem.Raise(*this, std::exchange(_equippedItem, nullptr));
 }
@@ -193,7 +192,7 @@ std::any EquipableSwitcher::CaptureState() const {
 void EquipableSwitcher::RestoreState(const std::any& state) {
     const auto* saved = std::any_cast<SaveData>(&state);
     if (!saved) return;
-    UnequipItem();
+    if (_equippedItem) UnequipItem();
     TryEquipNewItem(WeaponIDToEquippedWeapon(saved->savedWeaponID));
 }
 

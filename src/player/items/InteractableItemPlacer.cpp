@@ -16,7 +16,7 @@ void InteractableItemPlacer::Describe(Schema<InteractableItemPlacer>& schema) {
     schema.Field("_placedItemTransformList", &Self::_placedItemTransformList)
         .Required()
         .Must("a Sensor on every spot", [](const std::vector<Ref<SceneObject>>& spots) {
-            return std::ranges::all_of(spots, [](const Ref<SceneObject>& spot) { return !!spot->Get<Sensor>(); });
+            return std::ranges::all_of(spots, [](const Ref<SceneObject>& spot) { return spot->Get<Sensor>().Get(); });
         });
     schema.Field("_acceptedInventoryItemList", &Self::_acceptedInventoryItemList);
     schema.Field("_localizedInteractErrorMessage", &Self::_localizedInteractErrorMessage);

@@ -25,6 +25,7 @@ public:
 
     const std::string& GetItemID() const { return itemID; }
     std::string GetDisplayName() const { return _localizedDisplayName.Resolve(); }
+    std::string displayName() const { return GetDisplayName(); }
     const std::string& GetDescription() const { return description; }
     Asset<Texture> GetIcon() const { return icon; }
     bool IsStackable() const { return stackable; }

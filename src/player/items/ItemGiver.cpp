@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "player/items/ActionItem.h"
 #include "player/items/Inventory.h"
@@ -35,9 +34,9 @@ bool ItemGiver::MustKeepHeldItem() const {
 
 void ItemGiver::TakeOutOfPlay(SceneObject& thing) {
     thing.SetTag(kUntagged);
-    if (const auto body = thing.Get<Body>()) body->SetKinematic(true);  // Or gravity would fight the flight.
-    for (const auto& collider : thing.GetAll<Collider>()) collider->SetEnabled(false);
+    if (const auto collider = thing.Get<Collider>()) collider->SetTrigger(true);
     if (!std::exchange(_isBlockingInteraction, true)) _player->GetPlayerGameplayTags()->AddTagInteractionBlocker(1);
+    for (const auto& collider : thing.GetAll<Collider>()) collider->SetEnabled(false);
 }
 
 void ItemGiver::FlyToHand(SceneObject& thing, Action onArrival) {

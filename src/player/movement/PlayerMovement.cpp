@@ -74,7 +74,9 @@ void PlayerMovement::OnStart() {
 
 Vec3 PlayerMovement::GetPlayerTopPosition() const { return Position() + Object().Up() * (_capsule->Height() * 0.5f); }
 
-Vec3 PlayerMovement::GetPlayerBottomPosition() const { return Position() - Object().Up() * (_capsule->Height() * 0.5f); }
+Vec3 PlayerMovement::GetPlayerBottomPosition() const {
+    return Position() - Object().Up() * (_capsule->Height() * 0.5f);
+}
 
 void PlayerMovement::OnFrame() {
     AdvanceStepCycle();
@@ -119,7 +121,8 @@ void PlayerMovement::OnFixedStep() {
     _rigidBodyVelocity = _rigidBody->Velocity();
 
     const bool isDiagonal = std::abs(_input.x) > kDiagonalInput && std::abs(_input.y) > kDiagonalInput;
-    const Vec2 drive = _touchJoystick->Axes() * (isDiagonal ? _diagonalStrafeAmt : 1.0f);
+    const float limitStrafeSpeed = isDiagonal ? _diagonalStrafeAmt : 1.0f;
+    const Vec2 drive = _touchJoystick->Axes() * limitStrafeSpeed;
     _moveDirection = Rotation() * Vec3(drive.x, 0.0f, drive.y);
 
     RunState();
@@ -135,16 +138,18 @@ void PlayerMovement::ReadMoveInput() {
 
 void PlayerMovement::ApplyDrive() {
     _moveDirection = _moveDirection * (_speed * _speedAmtX * _speedAmtY) + kUp * _yVelocity;
-    Vec3 change = _moveDirection - _rigidBody->Velocity();
-    change.x = glm::clamp(change.x, -_maxVelocityChange, _maxVelocityChange);
-    change.z = glm::clamp(change.z, -_maxVelocityChange, _maxVelocityChange);
-    if (!GameUtils::IsZero(change)) _rigidBody->AddVelocity(change);
+    Vec3 velocityChange = _moveDirection - _rigidBody->Velocity();
+    velocityChange.x = glm::clamp(velocityChange.x, -_maxVelocityChange, _maxVelocityChange);
+    velocityChange.z = glm::clamp(velocityChange.z, -_maxVelocityChange, _maxVelocityChange);
+    if (!GameUtils::IsZero(velocityChange)) _rigidBody->AddVelocity(velocityChange);
 }
 
 void PlayerMovement::WalkOnGround(float targetSpeed) {
     RampSpeed(targetSpeed);
-    const Vec3 course = GameUtils::IsZero(_moveDirection) ? Vec3(0.0f) : Normalized(AlongGround(_moveDirection));
-    _moveDirection = course * glm::dot(_moveDirection, course);
+    if (!GameUtils::IsZero(_moveDirection)) {
+        const Vec3 futureDirection = Normalized(AlongGround(_moveDirection));
+        _moveDirection = futureDirection * glm::dot(_moveDirection, futureDirection);
+    }
     if (GameUtils::IsZero(_rigidBody->Velocity().y)) _yVelocity = 0.0f;
 }
 

@@ -44,6 +44,12 @@ private:
     static Routine C_InvokeOneFrameLater(Action action);
     static Routine C_LoopAction(const Component& parent, Action action, float duration);
 
+    // An empty action and a missing parent are the caller's to avoid, so these have nothing to do.
+    static void CheckNullAction(const Action&) {}
+    template <class M>
+    static void CheckNullAction(const std::function<void(M)>&) {}
+    static void CheckNullParent(const Component&) {}
+
     static inline Ref<GlobalSceneComponent> s_GlobalSceneComponent;
 };
 

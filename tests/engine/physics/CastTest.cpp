@@ -43,12 +43,11 @@ TEST_F(CastTest, HeedsMasksTriggersAndWhatHasJustMoved) {
   children: [{name: Door, layer: Interactable, position: [-1, 0, 0], BoxCollider: {size: [2, 2, 0.1]}}]
 - {name: Wall, position: [0, 0, 8], BoxCollider: {}}
 )");
-    const auto firstHit = [this](LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Ignore) {
-        const auto hit = Use<Physics>().CastRay({}, kForward, 10.0f, layers, triggers);
+    const auto firstHit = [this](LayerMask layers = LayerMask::All()) {
+        const auto hit = Use<Physics>().CastRay({}, kForward, 10.0f, layers);
         return hit ? hit->collider->Object().Name() : "nothing";
     };
     EXPECT_EQ(firstHit(), "Door");
-    EXPECT_EQ(firstHit(LayerMask::All(), Triggers::Hit), "Zone");
     EXPECT_EQ(firstHit(~LayerMask::Of(Object("/Hinge/Door").GetLayer())), "Wall");
     Object("/Hinge").SetRotation(AngleAxis(90.0f, kUp));
     EXPECT_EQ(firstHit(), "Wall");

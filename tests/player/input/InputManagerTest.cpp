@@ -1,8 +1,7 @@
-#include "player/input/InputManager.h"
-
 #include <climits>
 
 #include "engine/core/Preferences.h"
+#include "player/input/InputManager.h"
 #include "player/input/PlayerInputActions.h"
 #include "support/PlayerTest.h"
 
@@ -71,7 +70,11 @@ TEST_F(InputManagerTest, SensitivityStepsStopAtTheEndsAndNeverOverflow) {
     struct Case {
         int stored, raised, lowered;
     };
-    for (const Case& test : {Case{5, 6, 4}, {10, 10, 9}, {0, 1, 0}, {40, 41, 39}, {INT_MAX, INT_MAX, INT_MAX - 1},
+    for (const Case& test : {Case{5, 6, 4},
+                             {10, 10, 9},
+                             {0, 1, 0},
+                             {40, 41, 39},
+                             {INT_MAX, INT_MAX, INT_MAX - 1},
                              {INT_MIN, INT_MIN + 1, INT_MIN}}) {
         const std::string stored = fmt::format(R"({{"MouseSensitivity": {}}})", test.stored);
         Start(stored).IncreaseSensitivity();
@@ -90,7 +93,8 @@ TEST_F(InputManagerTest, AStoredOverrideReplacesItsBinding) {
 TEST_F(InputManagerTest, MalformedOverridesLeaveTheUsualBindings) {
     for (const std::string& preferences :
          {std::string(R"({"InputBindings": "{oops"})"), std::string(R"({"InputBindings": "{\"bindings\": 3}"})"),
-          JumpOverride(R"(\"path\": 7)"), JumpOverride(R"(\"path\": \"<Keyboard>/j\", \"processors\": \"Wobble\")")}) {
+          JumpOverride(R"(\"path\": 7)"), JumpOverride(R"(\"path\": \"<Keyboard>/j\", \"processors\": \"Wobble\")"),
+          JumpOverride(R"x(\"path\": \"<Keyboard>/j\", \"processors\": \"ScaleVector2(x=3e38,y=1)\")x")}) {
         Start(preferences);
         EXPECT_EQ(log.Take(LogLevel::Warning, "InputBindings"), 1) << preferences;
         EXPECT_TRUE(Jumps(Key::Space)) << preferences;

@@ -28,12 +28,15 @@ using MotionMixerTest = EngineTest;
 
 TEST_F(MotionMixerTest, EveryModeTurnsAnOffsetByTheMotionsBeforeItAndAboutThePivot) {
     for (const std::string mode : {"Frame", "LateFrame", "FixedStep", "FixedLerpFrame", "FixedLerpLateFrame"}) {
-        Add("- {name: " + mode + ", MotionMixer: {_targetTransform: ., _pivotOffset: [0, 0, 2], _mixMode: " + mode +
-            "}}");
+        Add(fmt::format("- {{name: {0}, MotionMixer: {{_targetTransform: ., _pivotOffset: [0, 0, 2], _mixMode: {0}}}}}",
+                        mode));
         SceneObject& camera = Object("/" + mode);
         camera.Add<Steady<0>>().rotation = {0, 90, 0};
         camera.Add<Steady<1>>().position = kForward;
-        camera.Add<Steady<1>>().position = kUp;
+        camera.Add<Steady<1>>().position =
+            kUp;  // A second of its class neither joins nor, by leaving, ousts the first.
+        Run(1.0f);
+        camera.GetAll<Steady<1>>().back()->SetEnabled(false);
         Run(4.0f);
         EXPECT_THAT(camera.Position(), IsNear(Vec3(-1, 0, 2), 1e-3f)) << mode;
 
@@ -51,6 +54,8 @@ TEST_F(MotionMixerTest, ForcesAddUpForTheirTimeAndThenLetGo) {
     motion.AddRotationForce({kUp * 30.0f, 1.0f}, 1.0f, SpringType::FastSpring);
     Run(1.0f);
     EXPECT_NEAR(ToEuler(motion.Rotation()).y, 30.0f, 0.5f);
+    Run(2.0f);
+    EXPECT_EQ(AngleBetween(motion.Rotation(), kNoRotation), 0.0f) << "with no force on the position";
 
     motion.AddPositionForce({kUp, 3.0f}, 1.0f, SpringType::SlowSpring);
     motion.AddDelayedPositionForce({{kUp, 2.0f}, 1.0f}, 2.0f, SpringType::SlowSpring);
@@ -59,7 +64,6 @@ TEST_F(MotionMixerTest, ForcesAddUpForTheirTimeAndThenLetGo) {
     EXPECT_THAT(motion.Position(), IsNear(kUp * 0.06f, 1e-4f));
     Run(3.0f);
     EXPECT_THAT(motion.Position(), IsNear(Vec3(0.0f), 1e-4f));
-    EXPECT_EQ(AngleBetween(motion.Rotation(), kNoRotation), 0.0f);
 
     EXPECT_FALSE(motion.MotionMixer->GetMotionOfType<BobMotion>());
     EXPECT_EQ(log.Take(LogLevel::Error, "No motion of type ''T'' found"), 1);
