@@ -14,6 +14,7 @@ constexpr float kSmoothing = 12.0f;  // Per second.
 void Stride::Describe(Schema<Stride>& schema) {
     schema.Field("animatedSpeed", &Stride::_animatedSpeed).Positive();
     schema.Field("walkingBool", &Stride::_walkingBool);
+    schema.Field("onStep", &Stride::_onStep);
     schema.Needs<Animator>();
 }
 
@@ -30,6 +31,9 @@ void Stride::OnLateFrame() {
     const bool isWalking = _speed > kSlowestWalk;
     _animator->speed = isWalking ? std::min(_speed / _animatedSpeed, kFastestPlayback) : 1.0f;
     if (!_walkingBool.empty()) _animator->SetBool(_walkingBool, isWalking);
+
+    const auto steps = static_cast<int>(2.0f * _animator->NormalizedTime());
+    if (std::exchange(_steps, steps) < steps && isWalking) _onStep.Invoke();
 }
 
 }  // namespace quendrel

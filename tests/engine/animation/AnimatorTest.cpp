@@ -46,6 +46,24 @@ TEST_F(AnimatorTest, FollowsBoolsAndPlaysATriggerOut) {
     EXPECT_EQ(leg.Position(), Vec3(0, 1, 0));
 }
 
+TEST_F(AnimatorTest, AStrideWalksAsFastAsItsObjectMovesAndTellsOfEachStep) {
+    Add(R"(
+- name: Doll
+  Animator: {graph: {states: [{name: Idle}, {name: Walk, while: IsWalking, loop: true}]}}
+  Stride: {animatedSpeed: 1, walkingBool: IsWalking, onStep: [{target: Print, call: SceneObject.SetActive, with: true}]}
+  children: [{name: Print, active: false}]
+)");
+    int steps = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame < 125) Object("/Doll").SetPosition(Object("/Doll").Position() + kForward * (2.0f * frameSeconds));
+        Step();
+        steps += Object("/Doll/Print").IsActive();
+        Object("/Doll/Print").SetActive(false);
+    }
+    EXPECT_EQ(steps, 8);  // A little over four metres, at two steps to the metre.
+    EXPECT_EQ(Find<Animator>("/Doll").StateName(), "Idle");
+}
+
 TEST_F(AnimatorTest, RefusesATrackThatLeadsNowhere) {
     EXPECT_THAT(Refusal("- Animator: {graph: {states: [{name: A, tracks: [{target: Tail}]}]}}"),
                 testing::HasSubstr("test.yaml:1: Animator.graph: expected tracks whose targets"));
