@@ -100,6 +100,22 @@ TEST_F(StoreTest, WhatNoCoinCanPayIsCarriedOverToTheNextOrder) {
     EXPECT_EQ(log.Take(LogLevel::Error, "Remaining value cannot be matched by available denominations!"), 2);
 }
 
+TEST_F(StoreTest, AnAbsurdPriceIsPaidInFullWithFewPieces) {
+    files.Write("items/dear.yaml",
+                "{type: EquipableItem, sellValue: 900, pickup: items/cup, equipableTemplate: held/cup}");
+    StandBehindTheCounter();
+    StoreManager::Instance->SendOrders({Item("dear")});
+    SetOnCounter("dear", 0.05f);
+    StoreManager::Instance->DeliverOrders();
+    StoreManager::Instance->SpawnDenomination();
+    Step();
+
+    EXPECT_EQ(FindAll<InteractableMoney>().size(), 40U);
+    for (const auto& piece : FindAll<InteractableMoney>()) piece->Interact();
+    Run(1.0f);
+    EXPECT_EQ(RegisterTexts().back(), "$900.00");
+}
+
 TEST_F(StoreTest, TheQueueFillsInOrderAndClosesUpOnceTheCounterIsFree) {
     StandBehindTheCounter();
     StoreManager& store = *StoreManager::Instance;

@@ -154,6 +154,10 @@ void GameWindow::Present() {
 
 #ifdef __SANITIZE_ADDRESS__
 // Mesa keeps a few tables for good, which look like leaks once its driver is unloaded. So under the sanitizers no
-// library is: nothing needs suppressing, and a report can still name the driver's functions.
+// library is: Mesa needs no suppression, and a report can still name the driver's functions.
 extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+
+// SDL looks for the desktop's message bus, whose library loses a buffer over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif

@@ -15,6 +15,8 @@ namespace {
 constexpr float kHandOverSeconds = 0.2f;
 constexpr float kMoneySpacing = 0.1f;  // Metres from one piece of the column to the next.
 constexpr float kNegligibleSum = 0.01f;
+/// Of one denomination in one payment. Hundreds would stall the physics, so beyond this each is worth more.
+constexpr long kMostPieces = 40;
 
 }  // namespace
 
@@ -77,9 +79,10 @@ void StoreManager::SpawnDenomination() {
         // Counted from the remainder, so that rounding can never pay a piece and carry it over as well.
         const long count = std::lround((_totalOrderMoney - remainder) / denomination._value);
         _totalOrderMoney = remainder;
-        for (long piece = 0; piece < count; ++piece) {
+        const long pieces = std::min(count, kMostPieces);
+        for (long piece = 0; piece < pieces; ++piece) {
             denomination._denominationTemplate.Instantiate({.position = position, .rotation = kNoRotation})
-                .AssignValue(denomination._value);
+                .AssignValue(denomination._value * (static_cast<float>(count) / static_cast<float>(pieces)));
             OnMoneySpawned.Raise(*this);
             position.y += kMoneySpacing;
         }
