@@ -6,7 +6,6 @@ uniform float grain;
 uniform float grainSeed;
 uniform float vignette;
 uniform float saturation;
-uniform vec3 tint;
 uniform float barWeight;
 
 in vec2 uv;
@@ -26,7 +25,7 @@ void main() {
     vec2 cell = floor(gl_FragCoord.xy);
     vec2 offCentre = uv - 0.5;
     vec3 color = texture(picture, uv).rgb;
-    color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, saturation) * tint;
+    color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, saturation);
     color = color * (1.0 - 2.0 * vignette * dot(offCentre, offCentre)) + Noise(cell) * grain;
     color = floor(color * steps + Dither4x4(cell)) / steps;
     pixel = vec4(abs(offCentre.y) > 0.5 - barWeight ? vec3(0.0) : color, 1.0);

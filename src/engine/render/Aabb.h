@@ -6,12 +6,6 @@
 
 namespace quendrel {
 
-/// False for what only damaged data gives: a point that is kilometres away, or not a number.
-inline bool IsWithinReach(const Vec3& point) {
-    constexpr float kReach = 2000.0f;
-    return SquaredLength(point) < kReach * kReach;
-}
-
 /// A box along the axes, which starts out holding nothing.
 struct Aabb {
     Vec3 min{std::numeric_limits<float>::max()};

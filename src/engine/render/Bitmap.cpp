@@ -18,8 +18,7 @@ constexpr int kChannels = 4;
 /// Weighted by alpha, so that the colour of what cannot be seen does not seep into the edges.
 Pixel Mean(const std::array<Pixel, 4>& pixels) {
     glm::uvec4 sum(0);
-    for (const Pixel& pixel : pixels)
-        sum += glm::uvec4(pixel.r * pixel.a, pixel.g * pixel.a, pixel.b * pixel.a, pixel.a);
+    for (const Pixel& pixel : pixels) sum += glm::uvec4(glm::uvec3(pixel) * unsigned{pixel.a}, pixel.a);
     if (sum.a == 0) return pixels[0];
     return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / pixels.size()};
 }

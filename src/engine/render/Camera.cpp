@@ -25,19 +25,11 @@ Ref<Camera> Camera::Main(Services& services) {
     return found == cameras.rend() ? nullptr : *found;
 }
 
-Vec2 Camera::HalfView() const {
-    return Vec2(Use<Display>().Aspect(), 1.0f) * std::tan(glm::radians(fieldOfView) * 0.5f);
-}
-
 ScreenRay Camera::RayThrough(Vec2 screenPoint) const {
-    const Vec2 offset = (screenPoint / Vec2(Use<Display>().Size()) * 2.0f - 1.0f) * HalfView();
+    const Display& display = Use<Display>();
+    const Vec2 halfView = Vec2(display.Aspect(), 1.0f) * std::tan(glm::radians(fieldOfView) * 0.5f);  // 1 m ahead.
+    const Vec2 offset = (screenPoint / Vec2(display.Size()) * 2.0f - 1.0f) * halfView;
     return {Position(), Rotation() * glm::normalize(Vec3(offset, 1.0f))};
-}
-
-Vec3 Camera::ToScreen(const Vec3& point) const {
-    const Vec3 seen = glm::inverse(Rotation()) * (point - Position());
-    const Vec2 offset = Vec2(seen) / (HalfView() * std::max(seen.z, nearPlane));
-    return {(offset + 1.0f) * 0.5f * Vec2(Use<Display>().Size()), seen.z};
 }
 
 Mat4 Camera::WorldToClip() const {

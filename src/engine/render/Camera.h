@@ -20,9 +20,6 @@ public:
     /// Screen points are pixels from the bottom left corner, as pointers give them.
     ScreenRay RayThrough(Vec2 screenPoint) const;
 
-    /// The screen point, and as Z how many metres ahead it is. Behind the camera, only Z means anything.
-    Vec3 ToScreen(const Vec3& point) const;
-
     Mat4 WorldToClip() const;
 
     float fieldOfView = 60.0f;  ///< Degrees from top to bottom.
@@ -36,9 +33,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-
-    /// From the middle of the view to its right and top edge, 1 m ahead.
-    Vec2 HalfView() const;
 };
 
 }  // namespace quendrel

@@ -82,13 +82,6 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> points) {
 
 }  // namespace
 
-void Flatten(MeshFace& face) {
-    const Vec3 normal = NormalOf(face);
-    for (MeshVertex& corner : face) corner.normal = normal;
-}
-
-void Rewind(MeshFace& face) { std::swap(face[1], face[3]); }
-
 std::vector<MeshFace> BoxFaces(const Vec3& size, const ModelPart& part) {
     const Vec3 half = size * 0.5f;
     const float bevel = std::min({part.bevel, half.x, half.y, half.z});

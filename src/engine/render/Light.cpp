@@ -10,7 +10,6 @@ void Light::Describe(Schema<Light>& schema) {
     schema.Field("intensity", &Light::intensity).Within(0.0f, 100.0f);
     schema.Field("range", &Light::range).Within(0.1f, 50.0f);
     schema.Field("cone", &Light::cone).Within(1.0f, 360.0f);
-    schema.Operation("SetIntensity", &Light::SetIntensity);
 }
 
 float Light::Level() {

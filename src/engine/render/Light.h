@@ -11,9 +11,6 @@ class Light final : public Component {
 public:
     static void Describe(Schema<Light>& schema);
 
-    /// For event lists.
-    void SetIntensity(float value) { intensity = value; }
-
     /// Its intensity against the highest that it has had, from 0 to 1; 0 while it is off.
     float Level();
 

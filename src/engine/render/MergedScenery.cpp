@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/PartShapes.h"
 #include "engine/render/Scenery.h"
 
 namespace quendrel {
@@ -34,19 +33,13 @@ void MergedScenery::Merge(Model& model, const Mesh& mesh) {
     _shownOn.emplace_back();
 
     const Mat4 toWorld = model.MeshToWorld();
-    const glm::mat3 normalTurn = glm::transpose(glm::inverse(glm::mat3(toWorld)));
-    const bool isMirrored = glm::determinant(normalTurn) < 0.0f;
     const Vec4 tint = ToVec4(model.color) / 255.0f;
     for (const MeshSolid& solid : mesh.solids) occluders.emplace_back(solid, toWorld);
     for (const MeshSurface& surface : mesh.Surfaces()) {
-        for (MeshFace face : surface.faces) {
-            for (MeshVertex& corner : face) {
-                corner.position = toWorld * Vec4(corner.position, 1.0f);
-                corner.normal = Normalized(normalTurn * corner.normal);
-                corner.color = ToPixel(Vec4(corner.color) * tint);
-            }
-            if (isMirrored) Rewind(face);
-            if (std::ranges::all_of(face, IsWithinReach, &MeshVertex::position)) AddFace(surface, face);
+        for (const MeshFace& own : surface.faces) {
+            MeshFace face = Transformed(own, toWorld);
+            for (MeshVertex& corner : face) corner.color = ToPixel(Vec4(corner.color) * tint);
+            if (IsWithinReach(face)) AddFace(surface, face);
         }
     }
 }

@@ -5,7 +5,7 @@
 namespace quendrel {
 
 void Mesh::Add(Ref<const Texture> texture, Blend blend, const MeshFace& face) {
-    if (!std::ranges::all_of(face, IsWithinReach, &MeshVertex::position)) return;
+    if (!IsWithinReach(face)) return;
     auto surface = std::ranges::find_if(
         _surfaces, [&](const MeshSurface& known) { return known.texture == texture && known.blend == blend; });
     if (surface == _surfaces.end()) surface = _surfaces.insert(surface, {texture, blend, {}});

@@ -1,30 +1,12 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/render/Aabb.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFace.h"
 
 namespace quendrel {
-
-struct MeshVertex {
-    Vec3 position{0.0f};
-    Vec3 normal{0.0f};
-    Vec2 uv{0.0f};
-    Pixel color{255};
-    float glow = 0.0f;
-    Vec2 lightmapUv{0.0f};  ///< Of scenery alone.
-};
-
-/// Corners run clockwise as seen from the front. A triangle repeats its last corner.
-using MeshFace = std::array<MeshVertex, 4>;
-
-/// Of length 1, or zero for a face without area.
-inline Vec3 NormalOf(const MeshFace& face) {
-    const Vec3 across = glm::cross(face[2].position - face[0].position, face[3].position - face[1].position);
-    return SquaredLength(across) > 0.0f ? glm::normalize(across) : across;
-}
 
 /// The faces of a mesh that are drawn alike.
 struct MeshSurface {

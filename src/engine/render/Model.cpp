@@ -33,7 +33,6 @@ void Model::Describe(Schema<Model>& schema) {
     schema.Field("revealedBy", &Model::_revealedBy);
     schema.Field("revealedAt", &Model::_revealedAt).Positive();
     schema.Field("shadow", &Model::_shadow).Within(0.0f, 10.0f);
-    schema.Field("moves", &Model::_moves);
 }
 
 void Model::SetFloat(std::string_view property, float value) {

@@ -21,7 +21,7 @@ public:
     const Mesh* MeshToDraw(const Vec3& eye) override;
 
     /// Whether it stays as it is, so that it can be merged into the scenery.
-    bool IsSteady() const { return !_glowsWith && !_moves; }
+    bool IsSteady() const { return !_glowsWith && !_revealedBy; }
 
     Color color;  ///< Multiplies that of every part.
 
@@ -41,9 +41,8 @@ private:
     Asset<Material> _material;  ///< For the parts that name none.
     Ref<Light> _glowsWith;
     Ref<Light> _revealedBy;
-    float _revealedAt = 1.0f;  // The intensity of that light at which the model has its full colour.
+    float _revealedAt = 1.0f;  ///< The intensity of that light at which the model has its full colour.
     float _shadow = 0.0f;
-    bool _moves = false;
 
     bool _wobbles = false;
     Vec3 _lastPosition{0.0f};

@@ -69,17 +69,15 @@ void Tile(MeshFace& face, Vec2 metres) {
 
 void AddCopy(Mesh& mesh, const std::vector<MeshFace>& faces, const Mat4& place, const ModelPart& part,
              const Material& material) {
-    const glm::mat3 normalTurn = glm::transpose(glm::inverse(glm::mat3(place)));
-    const bool isMirrored = glm::determinant(normalTurn) < 0.0f;
     const Pixel color = ToPixel(ToVec4(material.color) * ToVec4(part.color));
-    for (MeshFace face : faces) {
-        for (MeshVertex& corner : face) {
-            corner = {place * Vec4(corner.position, 1.0f), Normalized(normalTurn * corner.normal),
-                      glm::mix(Vec2(part.uv.x, part.uv.y), Vec2(part.uv.z, part.uv.w), corner.uv), color,
-                      Clamp01(part.glow.value_or(material.glow))};
-        }
-        if (isMirrored) Rewind(face);
+    for (const MeshFace& plain : faces) {
+        MeshFace face = Transformed(plain, place);
         if (SquaredLength(NormalOf(face)) == 0.0f) continue;
+        for (MeshVertex& corner : face) {
+            corner.uv = glm::mix(Vec2(part.uv.x, part.uv.y), Vec2(part.uv.z, part.uv.w), corner.uv);
+            corner.color = color;
+            corner.glow = Clamp01(part.glow.value_or(material.glow));
+        }
         if (part.flat) Flatten(face);
         if (material.tile) Tile(face, *material.tile);
         mesh.Add(material.texture, material.blend, face);
@@ -116,8 +114,8 @@ void AddPart(Mesh& mesh, const ModelPart& part, const Material& material) {
 std::shared_ptr<const Mesh> MeshOfParts(std::span<const ModelPart> parts, Asset<Material> fallback) {
     const Material plain;
     auto mesh = std::make_shared<Mesh>();
-    for (const ModelPart& part : parts)
-        AddPart(*mesh, part, part.material ? *part.material : fallback ? *fallback : plain);
+    const Material& usual = fallback ? *fallback : plain;
+    for (const ModelPart& part : parts) AddPart(*mesh, part, part.material ? *part.material : usual);
     return mesh;
 }
 

@@ -16,10 +16,4 @@ std::vector<MeshFace> LatheFaces(const std::vector<Vec2>& rings, int sides);
 std::vector<MeshFace> LoftFaces(const std::vector<Vec4>& ovals, int sides);
 std::vector<MeshFace> TubeFaces(const std::vector<Vec3>& path, float radius, int sides);
 
-/// Gives every corner the face's own normal.
-void Flatten(MeshFace& face);
-
-/// Makes the back the front, leaving the normals alone.
-void Rewind(MeshFace& face);
-
 }  // namespace quendrel

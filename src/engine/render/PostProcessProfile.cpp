@@ -10,7 +10,6 @@ void PostProcessProfile::Describe(Schema<PostProcessProfile>& schema) {
     schema.Field("grain", &PostProcessProfile::grain).Within(0.0f, 1.0f);
     schema.Field("vignette", &PostProcessProfile::vignette).Within(0.0f, 1.0f);
     schema.Field("saturation", &PostProcessProfile::saturation).Within(0.0f, 2.0f);
-    schema.Field("tint", &PostProcessProfile::tint);
     schema.Field("ambient", &PostProcessProfile::ambient);
     schema.Field("fogColor", &PostProcessProfile::fogColor);
     schema.Field("fogStart", &PostProcessProfile::fogStart);

@@ -15,7 +15,6 @@ public:
     float grain = 0.0f;
     float vignette = 0.0f;  ///< How much darker the corners are.
     float saturation = 1.0f;
-    Color tint;
     Color ambient{0.25f, 0.25f, 0.25f};  ///< The light where no lamp reaches.
     Color fogColor{0.0f, 0.0f, 0.0f};
     float fogStart = 1000.0f;  ///< Metres ahead.

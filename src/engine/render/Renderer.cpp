@@ -57,6 +57,7 @@ Renderer::Renderer(Services& services) : _services(services) {
     KeepFreedMemory();
     _passes = std::make_unique<Passes>(services.Use<DataFiles>());
     _passes->WarmUp(display.Size());
+    glReleaseShaderCompiler();
 }
 
 Renderer::~Renderer() = default;
@@ -93,7 +94,6 @@ void Renderer::Compose() {
     _passes->quads.Clear();
     OnDrawInterface.Raise(_passes->quads);
 
-    _passes->uploads.DropUnused();
     _passes->retro.Begin(size, profile);
     if (const Ref<Camera> camera = Camera::Main(_services)) _passes->world.Draw(stage, *camera, profile);
     _passes->retro.End(profile, volume ? volume->barWeight : 0.0f, _services.Use<Clock>().UnscaledNow());

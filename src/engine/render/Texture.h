@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "engine/data/Asset.h"
@@ -16,6 +17,12 @@ class Texture final : public DataAsset {
 public:
     static constexpr std::array<std::string_view, 1> kExtensions{".png"};
 
+    /// From `top` up to `bottom`, and none to begin with.
+    struct Rows {
+        int top = std::numeric_limits<int>::max();
+        int bottom = 0;
+    };
+
     Texture(Services&, const DataFile& file) : _bitmap(Bitmap::FromPng(file)) {}
 
     /// Keep its sides powers of two. It is always drawn smoothed, where a file shows its texels in the world.
@@ -25,17 +32,19 @@ public:
     const Bitmap& Pixels() const { return _bitmap; }
     bool IsPainted() const { return _isPainted; }
 
-    /// The pixels, to change now: they are sent anew before they are next drawn.
-    Bitmap& Paint() {
-        ++_version;
-        return _bitmap;
+    /// A pixel of a painted texture, to change now.
+    Pixel& Paint(int x, int y) {
+        _fresh = {std::min(_fresh.top, y), std::max(_fresh.bottom, y + 1)};
+        return _bitmap.At(x, y);
     }
-    int Version() const { return _version; }
+
+    /// For the driver's copy: those that were painted on since it last asked.
+    Rows TakeFreshRows() const { return std::exchange(_fresh, {}); }
 
 private:
     Bitmap _bitmap;
     bool _isPainted = false;
-    int _version = 0;
+    mutable Rows _fresh;
 };
 
 }  // namespace quendrel

@@ -25,7 +25,7 @@ const Texture& GlyphAtlas::GetTexture() {
 void GlyphAtlas::MakeRoom() {
     if (!std::exchange(_isFull, false)) return;
     _side = std::min(_side * 2, kLargestSide);
-    _texture->Paint() = Bitmap(Int2(_side), kBlank);
+    _texture.reset();
     _glyphs.clear();
     _cursor = Int2(0);
     _rowHeight = 0;
@@ -47,10 +47,10 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(char32_t code, int pixelsToTheEm) {
     _cursor.x += cell.x;
     _rowHeight = std::max(_rowHeight, cell.y);
 
-    Bitmap& page = _texture->Paint();
+    const Int2 origin = corner + kMargin;
     auto coverage = bitmap.coverage.begin();
     for (int y = 0; y < bitmap.size.y; ++y) {
-        for (int x = 0; x < bitmap.size.x; ++x) page.At(corner.x + kMargin + x, corner.y + kMargin + y).a = *coverage++;
+        for (int x = 0; x < bitmap.size.x; ++x) _texture->Paint(origin.x + x, origin.y + y).a = *coverage++;
     }
 
     const Int2 topLeft = bitmap.bearing + Int2(-kMargin, kMargin);

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
+#include "support/ScreenPoint.h"
 
 namespace quendrel {
 
@@ -23,7 +24,7 @@ protected:
 
     /// Where the main camera sees a point of the world.
     Vec3 ColorOf(const Vec3& point) {
-        const Vec3 seen = Camera::Main(GetEngine().GetServices())->ToScreen(point);
+        const Vec2 seen = ScreenPointOf(point, *Camera::Main(GetEngine().GetServices()));
         return ColorAt(Vec2(seen.x, static_cast<float>(Use<Display>().Size().y) - seen.y));
     }
     float BrightnessOf(const Vec3& point) { return ColorOf(point).g; }

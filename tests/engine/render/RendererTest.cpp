@@ -152,21 +152,22 @@ TEST_F(RendererTest, TheProfileFogsDithersAndDarkensAndTheBarsCoverTheirShare) {
     EXPECT_THAT(ColorOf({}), Is(kWhite));
 }
 
-TEST_F(RendererTest, TheInterfaceIsSharpClippedAndFollowsItsTexture) {
+TEST_F(RendererTest, TheInterfaceIsSharpAndFollowsItsTexture) {
     Add("- PostProcessVolume: {profile: {lines: 60, vignette: 1}, barWeight: 0.2}");
-    Texture atlas(Bitmap({2, 2}, Pixel(0, 255, 0, 255)));
+    Texture atlas(Bitmap({1, 4}, Pixel(0, 255, 0, 255)));
     Use<Renderer>().OnDrawInterface.Subscribe(this, [&atlas](QuadBatch& batch) {
         batch.Add({{10, 10}, {11, 11}}, {1.0f, 0.0f, 0.0f});
-        batch.SetClip(ScreenArea{{50, 20}, {60, 30}});
-        batch.Add({{0, 0}, {100, 100}}, {1.0f, 1.0f, 1.0f, 0.5f}, &atlas);
+        batch.Add({{50, 26}, {60, 30}}, {1.0f, 1.0f, 1.0f, 0.5f}, &atlas);
     });
     EXPECT_THAT(ColorAt({10, 10}), Is(kRed));
     EXPECT_THAT(ColorAt({11, 10}), Is(kBlack));
     EXPECT_THAT(ColorAt({59, 29}), Is(kGreen * 0.5f));
     EXPECT_THAT(ColorAt({59, 30}), Is(kBlack));
 
-    atlas.Paint() = Bitmap({4, 4}, Pixel(0, 0, 255, 255));
-    EXPECT_THAT(ColorAt({50, 20}), Is(kBlue * 0.5f));
+    atlas.Paint(0, 1) = atlas.Paint(0, 2) = Pixel(0, 0, 255, 255);
+    for (const auto& [y, color] : {std::pair{26, kGreen}, {27, kBlue}, {28, kBlue}, {29, kGreen}}) {
+        EXPECT_THAT(ColorAt({50, y}), Is(color * 0.5f)) << y;
+    }
 }
 
 TEST_F(RendererTest, ThePictureAndTheRaysFollowTheWindowsSize) {
@@ -177,7 +178,7 @@ TEST_F(RendererTest, ThePictureAndTheRaysFollowTheWindowsSize) {
     EXPECT_EQ(Use<Renderer>().Screenshot().size, Int2(640, 480));
     EXPECT_THAT(ColorOf({1.0f, 1.0f, 0.0f}), Is(kWhite));
     const auto& camera = Find<Camera>("/Eye");
-    const ScreenRay ray = camera.RayThrough(camera.ToScreen({1.0f, 1.0f, 0.0f}));
+    const ScreenRay ray = camera.RayThrough(ScreenPointOf({1.0f, 1.0f, 0.0f}, camera));
     EXPECT_THAT(ray.direction, IsNear(glm::normalize(Vec3(1.0f, 1.0f, 3.0f)), 1e-4f));
 }
 

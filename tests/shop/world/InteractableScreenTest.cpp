@@ -6,6 +6,7 @@
 #include "shop/tasks/TaskManager.h"
 #include "shop/world/InteractableScreen.h"
 #include "support/HandsTest.h"
+#include "support/ScreenPoint.h"
 
 namespace quendrel {
 namespace {
@@ -66,8 +67,8 @@ TEST_F(InteractableScreenTest, AnInstantScreenWithABackButtonEndsOnlyOverThatBut
     PressDrop();
     EXPECT_TRUE(IsViewing());
 
-    const Vec3 button = Player::Instance->GetPlayerCamera()->ToScreen(Object("/Screen/Back").Position());
-    Use<Input>().Feed(PointerEvent{.position = Vec2(button)});
+    const Vec2 button = ScreenPointOf(Object("/Screen/Back").Position(), *Player::Instance->GetPlayerCamera());
+    Use<Input>().Feed(PointerEvent{.position = button});
     Step();
     PressDrop();
     EXPECT_FALSE(IsViewing());

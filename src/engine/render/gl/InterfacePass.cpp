@@ -1,25 +1,13 @@
 #include "engine/render/gl/InterfacePass.h"
 
 namespace quendrel {
-namespace {
-
-using Corner = QuadBatch::Corner;
-
-void SetClip(const std::optional<ScreenArea>& clip, Int2 displaySize) {
-    if (!clip) return glDisable(GL_SCISSOR_TEST);
-    const Int2 min = glm::round(glm::clamp(clip->min, Vec2(0.0f), Vec2(displaySize)));
-    const Int2 max = glm::round(glm::clamp(clip->max, Vec2(min), Vec2(displaySize)));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, displaySize.y - max.y, max.x - min.x, max.y - min.y);
-}
-
-}  // namespace
 
 InterfacePass::InterfacePass(const DataFiles& files, Uploads& uploads, const Samplers& samplers)
     : _uploads(uploads),
       _samplers(samplers),
       _plain(files, "interface"),
       _textured(files, "interface", "#define TEXTURED\n") {
+    using Corner = QuadBatch::Corner;
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _corners);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), BufferOffset(offsetof(Corner, position)));
@@ -46,11 +34,9 @@ void InterfacePass::Draw(const QuadBatch& batch, Int2 displaySize) {
         program.Use();
         program.Set("displaySize", Vec2(displaySize));
         if (run.texture) _uploads.BindFullSize(*run.texture);
-        SetClip(run.clip, displaySize);
-        const auto count = static_cast<std::size_t>(run.count);
-        Uploads::DrawFaces(std::exchange(first, first + count), count);
+        Uploads::DrawFaces(first, run.count);
+        first += run.count;
     }
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }
 

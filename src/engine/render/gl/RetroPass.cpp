@@ -53,7 +53,6 @@ void RetroPass::End(const PostProcessProfile& profile, float barWeight, double s
     _program.Set("grainSeed", static_cast<float>(std::fmod(std::floor(seconds * kGrainsPerSecond), kGrainPatterns)));
     _program.Set("vignette", profile.vignette);
     _program.Set("saturation", profile.saturation);
-    _program.Set("tint", ToVec3(profile.tint));
     _program.Set("barWeight", barWeight);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 

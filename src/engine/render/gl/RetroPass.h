@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/gl/Samplers.h"
 #include "engine/render/gl/ShaderProgram.h"

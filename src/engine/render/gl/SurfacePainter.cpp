@@ -27,30 +27,23 @@ SurfacePainter::SurfacePainter(const DataFiles& files, Uploads& uploads, const S
       _looseCutout(files, "surface", "#define CUTOUT\n"),
       _liquid(files, "surface", "#define LIQUID\n") {}
 
-void SurfacePainter::SetScenery(std::span<const MeshFace> faces, const Bitmap& lightmap) {
+void SurfacePainter::SetScenery(std::span<const MeshFace> faces) {
     glBindVertexArray(_sceneryLayout);
     _uploads.SendFaces(_sceneryVertices, faces);
-    glBindTexture(GL_TEXTURE_2D, _lightmap);
-    SendBitmap(lightmap);
 }
 
-void SurfacePainter::UpdateLightmap(const Bitmap& lightmap, Int2 rows) {
-    if (rows.x == rows.y) return;
-    glBindTexture(GL_TEXTURE_2D, _lightmap);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, lightmap.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &lightmap.At(0, rows.x));
+void SurfacePainter::SetLightmap(const Texture& lightmap) {
+    glActiveTexture(GL_TEXTURE0 + kLightmapUnit);
+    _uploads.BindFullSize(lightmap);
+    glBindSampler(kLightmapUnit, _samplers.smooth);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void SurfacePainter::Draw(std::span<const SurfaceDraw> draws, const Mat4& worldToClip,
                           const PostProcessProfile& profile) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glActiveTexture(GL_TEXTURE0 + kLightmapUnit);
-    glBindTexture(GL_TEXTURE_2D, _lightmap);
-    glBindSampler(kLightmapUnit, _samplers.smooth);
-    glActiveTexture(GL_TEXTURE0);
 
     const SurfaceDraw* last = nullptr;
     for (const SurfaceDraw& draw : draws) {
@@ -106,7 +99,8 @@ void SurfacePainter::WarmUp() {
     const Texture painted(Bitmap({4, 4}, Pixel(0)));
     Mesh mesh;
     mesh.AddRectangle(nullptr, Vec2(-0.1f), Vec2(0.1f), {}, {}, {}, 0.0f);
-    SetScenery(mesh.Surfaces().front().faces, painted.Pixels());
+    SetScenery(mesh.Surfaces().front().faces);
+    SetLightmap(painted);
 
     const MeshInstance instance{&mesh, Mat4(1.0f)};
     std::vector<SurfaceDraw> draws{{&instance, &painted, Blend::Transparent, 0, 1, 0.0f},

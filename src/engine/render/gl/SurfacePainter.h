@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <optional>
+#include <span>
 
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/gl/Samplers.h"
@@ -35,10 +34,10 @@ class SurfacePainter {
 public:
     SurfacePainter(const DataFiles& files, Uploads& uploads, const Samplers& samplers);
 
-    void SetScenery(std::span<const MeshFace> faces, const Bitmap& lightmap);
+    void SetScenery(std::span<const MeshFace> faces);
 
-    /// From the first of `rows` up to the second.
-    void UpdateLightmap(const Bitmap& lightmap, Int2 rows);
+    /// For the scenery, until the next is set.
+    void SetLightmap(const Texture& lightmap);
 
     void Draw(std::span<const SurfaceDraw> draws, const Mat4& worldToClip, const PostProcessProfile& profile);
 
@@ -59,7 +58,6 @@ private:
     ShaderProgram _liquid;
     GlBuffer _sceneryVertices;
     GlVertexArray _sceneryLayout;
-    GlTexture _lightmap;
 };
 
 }  // namespace quendrel

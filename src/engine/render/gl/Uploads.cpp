@@ -15,26 +15,30 @@ void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(MeshVertex), BufferOffset(offset));
 }
 
+void SendBitmap(const Bitmap& bitmap, int level = 0) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+}
+
 // Halving here is several times quicker than asking a software renderer to.
 void SendWithSmallerLevels(const Bitmap& bitmap, int level = 0) {
     SendBitmap(bitmap, level);
     if (bitmap.pixels.size() > 1) SendWithSmallerLevels(bitmap.Halved(), level + 1);
 }
 
-template <class Copy, class Original>
-bool Renew(Copy& copy, const Original& original) {
-    if (copy.original && copy.version == original.Version()) return false;
+/// Also answers whether it is new, and so has yet to be filled.
+template <class Original, class Copy>
+std::pair<Copy&, bool> CopyOf(const Original& original, std::unordered_map<const Original*, Copy>& copies) {
+    const auto found = copies.find(&original);
+    if (found != copies.end() && found->second.original) return {found->second, false};
+
+    std::erase_if(copies, [](const auto& entry) { return !entry.second.original; });
+    Copy& copy = copies[&original];
     copy.original = original;
-    copy.version = original.Version();
-    return true;
+    return {copy, true};
 }
 
 }  // namespace
-
-void SendBitmap(const Bitmap& bitmap, int level) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-}
 
 Uploads::Uploads() {
     glBindTexture(GL_TEXTURE_2D, _white);
@@ -44,21 +48,28 @@ Uploads::Uploads() {
 void Uploads::Bind(const Texture* texture) {
     if (!texture) return glBindTexture(GL_TEXTURE_2D, _white);
     if (texture->IsPainted()) return BindFullSize(*texture);
-    TextureCopy& copy = _textures[texture];
+    const auto [copy, isNew] = CopyOf(*texture, _textures);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (Renew(copy, *texture)) SendWithSmallerLevels(texture->Pixels());
+    if (isNew) SendWithSmallerLevels(texture->Pixels());
 }
 
 void Uploads::BindFullSize(const Texture& texture) {
-    TextureCopy& copy = _fullSizeTextures[&texture];
+    const auto [copy, isNew] = CopyOf(texture, _fullSizeTextures);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (Renew(copy, texture)) SendBitmap(texture.Pixels());
+    const Bitmap& bitmap = texture.Pixels();
+    const auto [top, bottom] = texture.TakeFreshRows();
+    if (isNew) {
+        SendBitmap(bitmap);
+    } else if (top < bottom) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.size.x, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &bitmap.At(0, top));
+    }
 }
 
 void Uploads::Bind(const Mesh& mesh) {
-    MeshCopy& copy = _meshes[&mesh];
+    MeshCopy& copy = CopyOf(mesh, _meshes).first;
     glBindVertexArray(copy.layout);
-    if (!Renew(copy, mesh)) return;
+    if (std::exchange(copy.version, mesh.Version()) == mesh.Version()) return;
     std::vector<MeshFace> faces;
     for (const MeshSurface& surface : mesh.Surfaces()) {
         faces.insert(faces.end(), surface.faces.begin(), surface.faces.end());
@@ -94,13 +105,6 @@ void Uploads::BindFaceIndices(std::size_t faces) {
 void Uploads::DrawFaces(std::size_t first, std::size_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * kFaceTriangles.size()), GL_UNSIGNED_INT,
                    BufferOffset(first * sizeof(kFaceTriangles)));
-}
-
-void Uploads::DropUnused() {
-    const auto isOrphan = [](const auto& entry) { return !entry.second.original; };
-    std::erase_if(_textures, isOrphan);
-    std::erase_if(_fullSizeTextures, isOrphan);
-    std::erase_if(_meshes, isOrphan);
 }
 
 }  // namespace quendrel

@@ -8,8 +8,8 @@
 
 namespace quendrel {
 
-/// The driver's copies of textures and meshes: made when first drawn, renewed when the original changes, and
-/// dropped once it is gone.
+/// The driver's copies of textures and meshes: made when first drawn, and renewed when the original changes. Those
+/// whose original is gone make way for the next new one.
 class Uploads {
 public:
     Uploads();
@@ -17,7 +17,7 @@ public:
     /// To the active unit; null is plain white.
     void Bind(const Texture* texture);
 
-    /// For the interface, which has no use for smaller levels.
+    /// For the interface and the lightmap, which have no use for smaller levels.
     void BindFullSize(const Texture& texture);
 
     /// Its faces are numbered through its surfaces in order.
@@ -30,18 +30,15 @@ public:
     /// Sends faces to `buffer`, and makes the bound vertex array draw from it.
     void SendFaces(GLuint buffer, std::span<const MeshFace> faces);
 
-    void DropUnused();
-
 private:
     struct TextureCopy {
         Ref<const Texture> original;
-        int version = 0;
         GlTexture name;
     };
 
     struct MeshCopy {
         Ref<const Mesh> original;
-        int version = 0;
+        int version = -1;
         GlBuffer vertices;
         GlVertexArray layout;
     };
@@ -53,8 +50,5 @@ private:
     GlBuffer _indices;
     std::size_t _indexedFaces = 0;
 };
-
-/// Gives the bound texture its pixels.
-void SendBitmap(const Bitmap& bitmap, int level = 0);
 
 }  // namespace quendrel

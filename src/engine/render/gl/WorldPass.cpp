@@ -57,8 +57,7 @@ void WorldPass::Draw(const Stage& stage, const Camera& main, const PostProcessPr
     if (std::exchange(_sceneryVersion, stage.sceneryVersion) != stage.sceneryVersion) Bake(stage);
     _scenery->Sort(stage.drawables, _loose);
     _lighting->Follow(stage.lights, profile.ambient);
-    Lightmap& lightmap = _lighting->GetLightmap();
-    _painter.UpdateLightmap(lightmap.Picture(), lightmap.TakeChangedRows());
+    _painter.SetLightmap(_lighting->LightmapPicture());
 
     LayerMask overlaid;
     for (const Camera* camera : stage.cameras) {
@@ -73,7 +72,7 @@ void WorldPass::Draw(const Stage& stage, const Camera& main, const PostProcessPr
 void WorldPass::Bake(const Stage& stage) {
     _scenery.emplace(stage.scenery);
     _lighting.emplace(_scenery->faces, std::exchange(_scenery->occluders, {}));
-    _painter.SetScenery(std::exchange(_scenery->faces, {}), _lighting->GetLightmap().Picture());
+    _painter.SetScenery(std::exchange(_scenery->faces, {}));
     for (const MergedScenery::Piece& piece : _scenery->Pieces()) _uploads.Bind(piece.texture);
 }
 
@@ -83,6 +82,18 @@ void WorldPass::DrawView(const Camera& camera, LayerMask layers, const PostProce
     _instances.clear();
     _draws.clear();
     CollectScenery(view);
+    static const int mode = atoi(getenv("M") ? getenv("M") : "0");
+    for (auto first = _draws.begin(); mode && first != _draws.end();) {
+        auto end = std::find_if(first, _draws.end(), [&](auto& d) { return d.texture != first->texture || d.blend != first->blend; });
+        float lo = 1e9, hi = 0, sum = 0;
+        for (auto i = first; i != end; ++i) lo = std::min(lo, i->distance), hi = std::max(hi, i->distance), sum += std::sqrt(i->distance);
+        float mean = sum / float(end - first);
+        if (first->blend < Blend::Transparent) {
+            std::stable_sort(first, end, [](auto& a, auto& b) { return a.distance < b.distance; });
+            for (auto i = first; i != end; ++i) i->distance = mode == 1 ? lo : mode == 2 ? mean : hi;
+        }
+        first = end;
+    }
     for (Drawable* drawable : _loose) {
         if (!layers.Contains(drawable->Object().GetLayer())) continue;
         Guarded(*drawable, [&] { CollectLoose(*drawable, view); });

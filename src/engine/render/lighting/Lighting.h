@@ -22,7 +22,7 @@ public:
     /// The top of the scenery under `point`, if it is within `reach` metres.
     std::optional<float> GroundUnder(const Vec3& point, float reach) const;
 
-    Lightmap& GetLightmap() { return _lightmap; }
+    const Texture& LightmapPicture() const { return _lightmap.Picture(); }
 
 private:
     struct Source {

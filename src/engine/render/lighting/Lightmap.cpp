@@ -63,12 +63,13 @@ Lightmap::Lightmap(std::span<MeshFace> faces, const std::vector<Occluder>& occlu
     const std::vector<Int2> origins = Pack(sizes, height);
     _samples.reserve(static_cast<std::size_t>(kWidth * height));
     _texels.reserve(_samples.capacity());
-    _picture = Bitmap({kWidth, std::bit_ceil(static_cast<unsigned>(height))}, Pixel(0));
+    const Int2 size{kWidth, std::bit_ceil(static_cast<unsigned>(height))};
+    _picture = std::make_unique<Texture>(Bitmap(size, Pixel(0)));
 
     for (std::size_t index = 0; index < faces.size(); ++index) {
         MeshFace& face = faces[index];
-        const Vec2 first = (Vec2(origins[index]) + 0.5f) / Vec2(_picture.size);
-        const Vec2 last = (Vec2(origins[index] + sizes[index]) - 0.5f) / Vec2(_picture.size);
+        const Vec2 first = (Vec2(origins[index]) + 0.5f) / Vec2(size);
+        const Vec2 last = (Vec2(origins[index] + sizes[index]) - 0.5f) / Vec2(size);
         face[0].lightmapUv = first;
         face[1].lightmapUv = {last.x, first.y};
         face[2].lightmapUv = last;
@@ -98,8 +99,7 @@ void Lightmap::AddSamples(const MeshFace& face, Int2 origin, Int2 size) {
             for (int y = top; y < std::min(top + kTileTexels, size.y); ++y) {
                 for (int x = left; x < std::min(left + kTileTexels, size.x); ++x) {
                     bounds.Add(_samples.emplace_back(sampleAt({x, y})).position);
-                    const auto pixel = static_cast<std::uint32_t>((origin.y + y) * kWidth + origin.x + x);
-                    _texels.push_back({Vec3(0.0f), 1.0f, pixel});
+                    _texels.push_back({Vec3(0.0f), 1.0f, origin + Int2(x, y)});
                 }
             }
             AddToClusters(bounds);
@@ -165,15 +165,7 @@ void Lightmap::Develop(const Texel& texel) {
     const auto encode = [](float channel) {
         return static_cast<std::uint8_t>(std::min(std::sqrt(std::max(0.0f, channel)) * (255.0f / kRange), 255.0f));
     };
-    _picture.pixels[texel.pixel] = {encode(radiance.r), encode(radiance.g), encode(radiance.b), 255};
-    _firstChanged = std::min(_firstChanged, texel.pixel);
-    _lastChanged = std::max(_lastChanged, texel.pixel);
-}
-
-Int2 Lightmap::TakeChangedRows() {
-    const std::uint32_t first = std::exchange(_firstChanged, std::numeric_limits<std::uint32_t>::max());
-    const std::uint32_t last = std::exchange(_lastChanged, 0);
-    return first > last ? Int2(0) : Int2(first / kWidth, last / kWidth + 1);
+    _picture->Paint(texel.pixel.x, texel.pixel.y) = {encode(radiance.r), encode(radiance.g), encode(radiance.b), 255};
 }
 
 }  // namespace quendrel

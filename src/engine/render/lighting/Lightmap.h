@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -31,10 +32,7 @@ public:
     void Add(const Footprint& footprint, const Vec3& radiance);
     void SetAmbient(const Vec3& radiance);
 
-    const Bitmap& Picture() const { return _picture; }
-
-    /// The first row that has changed since this was last asked, and the one after the last.
-    Int2 TakeChangedRows();
+    const Texture& Picture() const { return *_picture; }
 
 private:
     struct Sample {
@@ -45,7 +43,7 @@ private:
     struct Texel {
         Vec3 radiance;
         float openness;
-        std::uint32_t pixel;
+        glm::u16vec2 pixel;
     };
 
     /// Samples that lie close together, and so have the same occluders to consider.
@@ -64,9 +62,7 @@ private:
     std::vector<Texel> _texels;  ///< One for each sample.
     std::vector<Cluster> _clusters;
     Vec3 _ambient{-1.0f};
-    Bitmap _picture;
-    std::uint32_t _firstChanged = 0;
-    std::uint32_t _lastChanged = 0;
+    std::unique_ptr<Texture> _picture;
 };
 
 }  // namespace quendrel
