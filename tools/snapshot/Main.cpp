@@ -1,6 +1,6 @@
 // Takes pictures of a scene or a template from any viewpoint, with the game's own renderer.
 #include <CLI/CLI.hpp>
-#include <cstdio>
+#include <cstdlib>
 
 #include "app/GameTypes.h"
 #include "engine/Engine.h"
@@ -121,7 +121,7 @@ void Run(const Request& request, const EngineOptions& options) {
 }  // namespace
 }  // namespace quendrel
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace quendrel;
     Request request;
     EngineOptions options;
@@ -145,11 +145,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     options.dataFolders.push_back(ShippedDataFolder());
 
-    try {
-        Run(request, options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
-    return 0;
+    Run(request, options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

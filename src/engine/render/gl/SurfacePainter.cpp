@@ -10,10 +10,9 @@ constexpr int kLightmapUnit = 1;
 void SetEnabled(GLenum capability, bool isEnabled) { (isEnabled ? glEnable : glDisable)(capability); }
 
 void SetBlend(Blend blend) {
-    const bool isSeenThrough = blend >= Blend::Transparent;
-    SetEnabled(GL_BLEND, isSeenThrough);
+    SetEnabled(GL_BLEND, IsSeenThrough(blend));
     SetEnabled(GL_CULL_FACE, blend != Blend::Liquid);
-    glDepthMask(!isSeenThrough);
+    glDepthMask(!IsSeenThrough(blend));
 }
 
 }  // namespace

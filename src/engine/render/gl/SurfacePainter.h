@@ -19,14 +19,18 @@ struct MeshInstance {
     Vec4 liquidSurface{0.0f};  ///< The plane above which a liquid is cut off.
 };
 
+inline bool IsSeenThrough(Blend blend) { return blend >= Blend::Transparent; }
+
 /// One call's worth of faces.
 struct SurfaceDraw {
+    bool LooksLike(const SurfaceDraw& other) const { return texture == other.texture && blend == other.blend; }
+
     const MeshInstance* instance;  ///< Null for faces of the scenery.
     const Texture* texture;
     Blend blend;
     std::size_t firstFace;
     std::size_t faceCount;
-    float distance;  ///< Squared, from the camera.
+    float distance;  ///< From the camera.
 };
 
 /// Draws faces in the world, changing as little of the driver's state as it can between them.

@@ -36,12 +36,34 @@ Vec4 LiquidSurface(const Mesh& mesh, const Mat4& meshToWorld, const Appearance& 
     return {normal, -glm::dot(normal, point)};
 }
 
+/// False unless `next` is solid, looks the same, and begins where `draw` ends.
+bool Extend(SurfaceDraw& draw, const SurfaceDraw& next) {
+    if (IsSeenThrough(next.blend) || !next.LooksLike(draw) || next.firstFace != draw.firstFace + draw.faceCount)
+        return false;
+    draw.faceCount += next.faceCount;
+    draw.distance = std::min(draw.distance, next.distance);
+    return true;
+}
+
+/// A change of texture costs more than painting over a little, so the solid scenery of each texture takes one turn:
+/// at its mean distance. `draws` are in the scenery's own order.
+void KeepTexturesTogether(std::span<SurfaceDraw> draws) {
+    for (auto first = draws.begin(); first != draws.end() && !IsSeenThrough(first->blend);) {
+        const auto differs = [first](const SurfaceDraw& draw) { return !draw.LooksLike(*first); };
+        const std::span group(first, std::find_if(first, draws.end(), differs));
+        std::ranges::stable_sort(group, {}, &SurfaceDraw::distance);
+        float mean = 0.0f;
+        for (const SurfaceDraw& draw : group) mean += draw.distance / static_cast<float>(group.size());
+        for (SurfaceDraw& draw : group) draw.distance = mean;
+        first = group.end();
+    }
+}
+
 /// What is solid goes from near to far, so that little is painted over; what is seen through, from far to near.
 bool GoesBefore(const SurfaceDraw& a, const SurfaceDraw& b) {
     const auto rank = [](const SurfaceDraw& draw) {
-        const bool isSeenThrough = draw.blend >= Blend::Transparent;
-        return isSeenThrough ? std::tuple(Blend::Transparent, false, -draw.distance)
-                             : std::tuple(draw.blend, draw.instance != nullptr, draw.distance);
+        return IsSeenThrough(draw.blend) ? std::tuple(Blend::Transparent, false, -draw.distance)
+                                         : std::tuple(draw.blend, draw.instance != nullptr, draw.distance);
     };
     return rank(a) < rank(b);
 }
@@ -82,18 +104,7 @@ void WorldPass::DrawView(const Camera& camera, LayerMask layers, const PostProce
     _instances.clear();
     _draws.clear();
     CollectScenery(view);
-    static const int mode = atoi(getenv("M") ? getenv("M") : "0");
-    for (auto first = _draws.begin(); mode && first != _draws.end();) {
-        auto end = std::find_if(first, _draws.end(), [&](auto& d) { return d.texture != first->texture || d.blend != first->blend; });
-        float lo = 1e9, hi = 0, sum = 0;
-        for (auto i = first; i != end; ++i) lo = std::min(lo, i->distance), hi = std::max(hi, i->distance), sum += std::sqrt(i->distance);
-        float mean = sum / float(end - first);
-        if (first->blend < Blend::Transparent) {
-            std::stable_sort(first, end, [](auto& a, auto& b) { return a.distance < b.distance; });
-            for (auto i = first; i != end; ++i) i->distance = mode == 1 ? lo : mode == 2 ? mean : hi;
-        }
-        first = end;
-    }
+    KeepTexturesTogether(_draws);
     for (Drawable* drawable : _loose) {
         if (!layers.Contains(drawable->Object().GetLayer())) continue;
         Guarded(*drawable, [&] { CollectLoose(*drawable, view); });
@@ -108,15 +119,9 @@ void WorldPass::DrawView(const Camera& camera, LayerMask layers, const PostProce
 void WorldPass::CollectScenery(const View& view) {
     for (const MergedScenery::Piece& piece : _scenery->Pieces()) {
         if (!_scenery->Shows(piece, view.layers) || !view.frustum.MaySee(piece.bounds)) continue;
-        const float distance = piece.bounds.SquaredDistanceTo(view.eye);
-        SurfaceDraw* last = _draws.empty() ? nullptr : &_draws.back();
-        if (last && piece.blend < Blend::Transparent && last->blend == piece.blend && last->texture == piece.texture &&
-            last->firstFace + last->faceCount == piece.firstFace) {
-            last->faceCount += piece.faceCount;
-            last->distance = std::min(last->distance, distance);
-        } else {
-            _draws.push_back({nullptr, piece.texture, piece.blend, piece.firstFace, piece.faceCount, distance});
-        }
+        const float distance = view.DistanceTo(piece.bounds);
+        const SurfaceDraw draw{nullptr, piece.texture, piece.blend, piece.firstFace, piece.faceCount, distance};
+        if (_draws.empty() || !Extend(_draws.back(), draw)) _draws.push_back(draw);
     }
 }
 
@@ -133,7 +138,7 @@ void WorldPass::CollectLoose(Drawable& drawable, const View& view) {
     const Mat4 probe = _lighting->Probe(view.isOverlay ? view.eye : bounds.Center());
     Collect({mesh, meshToWorld, probe, ToVec4(appearance.tint), appearance.glow,
              LiquidSurface(*mesh, meshToWorld, appearance)},
-            bounds.SquaredDistanceTo(view.eye));
+            view.DistanceTo(bounds));
 }
 
 void WorldPass::CollectShadow(const Aabb& bounds, float radius, const View& view) {
@@ -145,7 +150,7 @@ void WorldPass::CollectShadow(const Aabb& bounds, float radius, const View& view
     const Vec3 middle{foot.x, *ground + kShadowLift, foot.z};
     MeshInstance spot{&_shadowSpot, glm::scale(glm::translate(Mat4(1.0f), middle), Vec3(radius))};
     spot.tint.a = Clamp01(1.0f - (foot.y - *ground) / kShadowReach);
-    Collect(spot, SquaredLength(middle - view.eye));
+    Collect(spot, std::numeric_limits<float>::max());  // All in one go, and under whatever else is seen through.
 }
 
 void WorldPass::Collect(const MeshInstance& instance, float distance) {

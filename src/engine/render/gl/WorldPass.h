@@ -24,6 +24,8 @@ public:
 
 private:
     struct View {
+        float DistanceTo(const Aabb& bounds) const { return std::sqrt(bounds.SquaredDistanceTo(eye)); }
+
         Frustum frustum;
         Vec3 eye;
         LayerMask layers;
