@@ -42,7 +42,11 @@ void Audio::Step(float seconds) {
     if (!_device) return;
     if (_listener && _listener->IsRunning()) _device->PlaceListener(_listener->Position(), _listener->Rotation());
     for (const auto& voice : _voices) voice->Step();
-    _device->MixLoopback(seconds, _mix);
+    if (mixesEveryStep) Mix(seconds);
+}
+
+void Audio::Mix(float seconds) {
+    if (_device) _device->MixLoopback(seconds, _mix);
 }
 
 std::vector<Vec2> Audio::TakeMix() { return std::exchange(_mix, {}); }

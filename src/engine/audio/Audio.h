@@ -30,8 +30,14 @@ public:
     /// Follows the listener and the sources, and keeps the voices fed. `seconds` is the frame's real length.
     void Step(float seconds);
 
+    /// For the loopback output: does the work that a device does on a thread of its own.
+    void Mix(float seconds);
+
     /// What the loopback output has mixed since the last call: x is the left channel, y the right.
     std::vector<Vec2> TakeMix();
+
+    /// Whether `Step` mixes. Whoever times the frames mixes between them.
+    bool mixesEveryStep = true;
 
 private:
     std::unique_ptr<SoundDevice> _device;         ///< Null when silent.

@@ -5,7 +5,7 @@
 namespace quendrel {
 
 // Each plays in a window, or offscreen where there is no display, and prints one `name value` a line. No frame
-// waits for the screen, and each mixes its own share of the sound, which the game leaves to another thread.
+// waits for the screen.
 
 /// The frames, the start, the load and the memory of one day.
 void BenchDay(const Setup& setup);

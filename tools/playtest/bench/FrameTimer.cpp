@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,8 @@ namespace {
 double Milliseconds(std::chrono::duration<double, std::milli> span) { return span.count(); }
 
 }  // namespace
+
+FrameTimer::FrameTimer(Engine& engine) : _engine(engine) { engine.Use<Audio>().mixesEveryStep = false; }
 
 void FrameTimer::BeginFrame() {
     _scene = _engine.Use<Scene>().Name();
@@ -33,7 +36,9 @@ void FrameTimer::EndFrame() {
     const WallClock::time_point shown = WallClock::now();
 
     if (startMilliseconds == 0.0) startMilliseconds = MillisecondsSinceLaunch();
-    _engine.Use<Audio>().TakeMix();
+    auto& audio = _engine.Use<Audio>();
+    audio.Mix(_engine.Use<Clock>().UnscaledDelta());
+    audio.TakeMix();
 
     const bool followsLoad = std::exchange(_followsLoad, hasLoaded);
     if (hasLoaded) {

@@ -7,10 +7,11 @@
 
 namespace quendrel {
 
-/// Times the frames of an engine that has a window, each until the display has all of it.
+/// Times the frames of an engine that has a window, each until the display has all of it. A frame decodes its
+/// sound, as in the game; the mixing, which the game leaves to another thread, is done between frames.
 class FrameTimer {
 public:
-    explicit FrameTimer(Engine& engine) : _engine(engine) {}
+    explicit FrameTimer(Engine& engine);
 
     /// Around each step of the engine.
     void BeginFrame();
