@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <fmt/core.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 

@@ -21,8 +21,7 @@ inline Pixel ToPixel(const Vec4& color) { return glm::clamp(color, 0.0f, 1.0f) *
 /// Rows of pixels, from the top down.
 struct Bitmap {
     Bitmap() = default;
-    Bitmap(Int2 dimensions, Pixel fill)
-        : size(dimensions), pixels(static_cast<std::size_t>(dimensions.x * dimensions.y), fill) {}
+    Bitmap(Int2 dimensions, Pixel fill) : size(dimensions), pixels(dimensions.x * dimensions.y, fill) {}
 
     static Bitmap FromPng(const DataFile& file);
 
@@ -32,8 +31,8 @@ struct Bitmap {
     /// Half as wide and high, down to one pixel.
     Bitmap Halved() const;
 
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
 
     Int2 size{0};
     std::vector<Pixel> pixels;

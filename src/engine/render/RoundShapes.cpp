@@ -78,7 +78,7 @@ std::vector<MeshFace> LoftFaces(const std::vector<Vec4>& ovals, int sides) {
             MeshFace& face = faces.emplace_back(MeshFace{corner(ring + 1, side), corner(ring + 1, side + 1),
                                                          corner(ring, side + 1), corner(ring, side)});
             // One half is cut along the other diagonal, or a symmetrical picture would come out lopsided.
-            if (side * 2 >= sides) std::ranges::rotate(face, face.begin() + 1);
+            if (side * 2 >= sides) face = {face[1], face[2], face[3], face[0]};
         }
     }
     return faces;

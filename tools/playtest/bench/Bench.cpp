@@ -1,5 +1,6 @@
 #include "playtest/bench/Bench.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/GameTypes.h"
@@ -36,7 +37,10 @@ EngineOptions OptionsOf(const Setup& setup) {
     return options;
 }
 
-void Print(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
+void Print(std::string_view name, double value) {
+    fmt::print("{} {:.3f}\n", name, value);
+    std::fflush(stdout);
+}
 
 void PlayToTheNote(Engine& engine, const Setup& setup, std::function<void()> beforeFrame,
                    std::function<void()> afterFrame) {

@@ -29,7 +29,7 @@ Lamp::Lamp(const Light& light, const std::vector<Occluder>& scenery)
         if (occluder.Breadth() < kNarrowestShadow || !Reaches(occluder.Bounds()) || occluder.Holds(_position)) continue;
         _near.push_back(&occluder);
     }
-    std::ranges::stable_partition(_near, &Occluder::IsWall);
+    std::ranges::stable_sort(_near, std::greater(), &Occluder::IsWall);
     std::ranges::copy_if(_near, std::back_inserter(_large),
                          [](const Occluder* one) { return one->IsWall() || one->Breadth() >= kLargeBreadth; });
 }

@@ -19,7 +19,9 @@ constexpr float kNarrowestDarkener = 0.1f;
 constexpr float kFaintest = 0.001f;
 
 Vec2 MetresAcross(const MeshFace& face) {
-    const auto edge = [&face](std::size_t a, std::size_t b) { return glm::distance(face[a].position, face[b].position); };
+    const auto edge = [&face](std::size_t a, std::size_t b) {
+        return glm::distance(face[a].position, face[b].position);
+    };
     return {std::max(edge(0, 1), edge(3, 2)), std::max(edge(0, 3), edge(1, 2))};
 }
 
@@ -61,7 +63,7 @@ Lightmap::Lightmap(std::span<MeshFace> faces, const std::vector<Occluder>& occlu
     const std::vector<Int2> sizes = PatchSizes(faces);
     int height = 2;
     const std::vector<Int2> origins = Pack(sizes, height);
-    _samples.reserve(static_cast<std::size_t>(kWidth * height));
+    _samples.reserve(kWidth * height);
     _texels.reserve(_samples.capacity());
     const Int2 size{kWidth, std::bit_ceil(static_cast<unsigned>(height))};
     _picture = std::make_unique<Texture>(Bitmap(size, Pixel(0)));
