@@ -49,7 +49,8 @@ protected:
 
     static MovementState PlayerState() { return Player::Instance->GetPlayerMovement()->GetMovementState(); }
     static bool HasControl() {
-        return PlayerState() == MovementState::Normal && !Player::Instance->GetCameraLook()->GetShouldDisableCameraLook();
+        return PlayerState() == MovementState::Normal &&
+               !Player::Instance->GetCameraLook()->GetShouldDisableCameraLook();
     }
 };
 

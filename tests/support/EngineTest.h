@@ -7,8 +7,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "support/LogWatch.h"
 #include "playtest/TempFolder.h"
+#include "support/LogWatch.h"
 
 namespace quendrel {
 

@@ -1,6 +1,5 @@
 #include "engine/camera/Shake.h"
 
-
 namespace quendrel {
 
 Vec3 Shake::AnglesAt(float elapsed) const {

@@ -1,6 +1,5 @@
 #include "engine/feedback/SpringRotation.h"
 
-
 namespace quendrel {
 
 // Whatever else turns the target in the meantime, as physics may, has started from the wobble: that is taken out.

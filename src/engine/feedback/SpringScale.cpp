@@ -1,6 +1,5 @@
 #include "engine/feedback/SpringScale.h"
 
-
 namespace quendrel {
 
 // A scale that someone else has set in the meantime is the one to come to rest at.

@@ -9,10 +9,18 @@ namespace {
 constexpr float kStickDeadZone = 0.15f;
 
 const std::map<std::string_view, Key> kNamedKeys{
-    {"tab", Key::Tab},           {"enter", Key::Enter},         {"escape", Key::Escape},
-    {"space", Key::Space},       {"upArrow", Key::Up},          {"downArrow", Key::Down},
-    {"leftArrow", Key::Left},    {"rightArrow", Key::Right},    {"leftShift", Key::LeftShift},
-    {"rightShift", Key::RightShift}, {"leftCtrl", Key::LeftCtrl}, {"rightCtrl", Key::RightCtrl},
+    {"tab", Key::Tab},
+    {"enter", Key::Enter},
+    {"escape", Key::Escape},
+    {"space", Key::Space},
+    {"upArrow", Key::Up},
+    {"downArrow", Key::Down},
+    {"leftArrow", Key::Left},
+    {"rightArrow", Key::Right},
+    {"leftShift", Key::LeftShift},
+    {"rightShift", Key::RightShift},
+    {"leftCtrl", Key::LeftCtrl},
+    {"rightCtrl", Key::RightCtrl},
 };
 
 const std::map<std::string_view, Button> kButtons{

@@ -8,7 +8,8 @@ namespace {
 bool IsMovedBy(const Body& body, const ColliderEntry& entry) {
     if (body.IsKinematic() || &body.Object() != &entry.object || entry.solids.size() != 1) return false;
     const std::vector<Ref<Collider>> colliders = entry.object.GetAll<Collider>();
-    return std::ranges::find_if(colliders, [](const auto& each) { return each->IsRunning(); })->Get() == &entry.collider;
+    return std::ranges::find_if(colliders, [](const auto& each) { return each->IsRunning(); })->Get() ==
+           &entry.collider;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ Vec3 NormalOf(const MeshFace& face) {
 
 bool IsWithinReach(const MeshFace& face) {
     constexpr float kReach = 2000.0f;
-    return std::ranges::all_of(face, [](const MeshVertex& one) { return SquaredLength(one.position) < kReach * kReach; });
+    return std::ranges::all_of(face,
+                               [](const MeshVertex& one) { return SquaredLength(one.position) < kReach * kReach; });
 }
 
 void Flatten(MeshFace& face) {

@@ -58,7 +58,8 @@ Vec2 InputManager::GetLookInput() const {
 
 // A stored value may lie anywhere, and is only kept from overflowing.
 void InputManager::IncreaseSensitivity() {
-    if (_mouseSensitivity != kMaxSensitivity && _mouseSensitivity < std::numeric_limits<int>::max()) ++_mouseSensitivity;
+    if (_mouseSensitivity != kMaxSensitivity && _mouseSensitivity < std::numeric_limits<int>::max())
+        ++_mouseSensitivity;
     SaveSensitivity();
 }
 

@@ -37,7 +37,9 @@ public:
     const std::optional<InputBinding>& bindingMask() const { return asset->Filter().mask; }
     void SetBindingMask(std::optional<InputBinding> mask) { asset->SetFilter({std::move(mask), devices()}); }
     const std::optional<std::vector<std::string>>& devices() const { return asset->Filter().devices; }
-    void SetDevices(std::optional<std::vector<std::string>> only) { asset->SetFilter({bindingMask(), std::move(only)}); }
+    void SetDevices(std::optional<std::vector<std::string>> only) {
+        asset->SetFilter({bindingMask(), std::move(only)});
+    }
 
     void Enable() { asset->Enable(); }
     void Disable() { asset->Disable(); }

@@ -40,8 +40,6 @@ Pickup& InventoryItem::SpawnPickup(const Vec3& position, const Quat& rotation, i
     return spawned;
 }
 
-void InventoryItem::OnBeforeSerialize(Random& random) {
-    FillBlankId(itemID, random);
-}
+void InventoryItem::OnBeforeSerialize(Random& random) { FillBlankId(itemID, random); }
 
 }  // namespace quendrel

@@ -23,7 +23,8 @@ void PlayerGroundChecker::OnFixedStep() {
     const float radius = _capsule->Radius() * 0.5f;
     const Vec3 down = -Object().Up();
     const Vec3 bottom = Position() + down * (_capsule->Height() * 0.5f);
-    const auto hit = Use<Physics>().CastSphere(bottom + kUp * (radius + kReach), radius, down, 2.0f * kReach, _groundMask);
+    const auto hit =
+        Use<Physics>().CastSphere(bottom + kUp * (radius + kReach), radius, down, 2.0f * kReach, _groundMask);
     if (hit) {
         _groundHitInfo = *hit;
         _slopeAngle = AngleBetween(hit->normal, kUp);

@@ -42,7 +42,8 @@ void CoroutineUtils::StartAndReplaceCoroutine(Component& parent, Routine routine
 
 Component& CoroutineUtils::GlobalBehaviour(Services& services) {
     if (!s_GlobalSceneComponent) {
-        s_GlobalSceneComponent = services.Use<Scene>().Root().AddChild("GlobalSceneComponent").Add<GlobalSceneComponent>();
+        s_GlobalSceneComponent =
+            services.Use<Scene>().Root().AddChild("GlobalSceneComponent").Add<GlobalSceneComponent>();
     }
     return *s_GlobalSceneComponent;
 }

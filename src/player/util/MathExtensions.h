@@ -11,7 +11,9 @@ struct Bounds {
     Vec3 size{0.0f};
 };
 
-inline float Normalize(float value, float minValue, float maxValue) { return (value - minValue) / (maxValue - minValue); }
+inline float Normalize(float value, float minValue, float maxValue) {
+    return (value - minValue) / (maxValue - minValue);
+}
 
 inline float ReverseNormalize(float normalizedValue, float minValue, float maxValue) {
     return (maxValue - minValue) * normalizedValue + minValue;

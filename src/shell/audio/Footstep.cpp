@@ -5,7 +5,9 @@
 
 namespace quendrel {
 
-void Footstep::Describe(Schema<Footstep>& schema) { schema.Operation("PlayFootstepSound", &Footstep::PlayFootstepSound); }
+void Footstep::Describe(Schema<Footstep>& schema) {
+    schema.Operation("PlayFootstepSound", &Footstep::PlayFootstepSound);
+}
 
 void Footstep::PlayFootstepSound() {
     SoundManager& sounds = *SoundManager::Instance;

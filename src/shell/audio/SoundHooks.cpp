@@ -49,7 +49,8 @@ void SoundManager::OnStart() {
         }
         InteractablePickup::OnAnyPickup.Subscribe(this, &Self::InteractablePickup_OnAnyPickup);
         InteractablePickupBox::OnAnyPickup.Subscribe(this, &Self::InteractablePickupBox_OnAnyPickup);
-        if (const auto hand = EquipableSwitcher::Instance) hand->OnDrop.Subscribe(this, &Self::EquipableSwitcher_OnDrop);
+        if (const auto hand = EquipableSwitcher::Instance)
+            hand->OnDrop.Subscribe(this, &Self::EquipableSwitcher_OnDrop);
         InteractableItemPlacer::OnAnyItemPlaced.Subscribe(this, &Self::InteractableItemPlacer_OnAnyItemPlaced);
         MilkTea::OnAnyMilkTeaCombined.Subscribe(this, &Self::MilkTea_OnAnyMilkTeaCombined);
         InteractableMoney::OnAnyMoneyTaken.Subscribe(this, &Self::InteractableMoney_OnAnyMoneyTaken);

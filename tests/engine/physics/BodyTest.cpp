@@ -48,8 +48,8 @@ TEST_F(BodyTest, AThrownCupComesToRestInTheRoom) {
     AddRoom();
     for (int attempt = 0; attempt < 200; ++attempt) {
         // As near as 1 cm to a wall, and so already partly in it.
-        Body& cup = Spawn(kCup, Vec3(0.0f, 1.5f, 0.0f) + glm::clamp(RandomVector() * 1.3f, -1.0f, 1.0f) *
-                                                             Vec3(1.99f, 1.49f, 1.99f));
+        Body& cup = Spawn(
+            kCup, Vec3(0.0f, 1.5f, 0.0f) + glm::clamp(RandomVector() * 1.3f, -1.0f, 1.0f) * Vec3(1.99f, 1.49f, 1.99f));
         cup.Object().SetRotation(FromEuler(RandomVector() * 180.0f));
         cup.AddForce(Normalized(RandomVector()) * 100.0f);
 
@@ -128,7 +128,8 @@ TEST_F(BodyTest, ForcesLastOneStepAndTeleportsKeepTheVelocity) {
 
 TEST_F(BodyTest, AnInterpolatedBodyMovesEvenlyThroughShortFramesWhileItIsTurned) {
     frameSeconds = 1.0f / 144.0f;
-    Body& walker = Spawn(kWalker + std::string(", Body: {gravity: false, freezeRotation: true, interpolate: true}"), {});
+    Body& walker =
+        Spawn(kWalker + std::string(", Body: {gravity: false, freezeRotation: true, interpolate: true}"), {});
     walker.SetVelocity({1.44f, 0.0f, 0.0f});
     Step(6);
     for (int frame = 0; frame < 30; ++frame) {

@@ -1,7 +1,6 @@
-#include "player/state/PauseManager.h"
-
 #include "engine/core/Clock.h"
 #include "player/camera/CameraLook.h"
+#include "player/state/PauseManager.h"
 #include "support/PlayerTest.h"
 
 namespace quendrel {

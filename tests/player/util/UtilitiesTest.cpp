@@ -56,7 +56,10 @@ TEST_F(CoroutineUtilsTest, TheStartingFrameCountsTowardsADelay) {
 
 TEST_F(CoroutineUtilsTest, TheGlobalRunnerIsSharedAndGoesWithItsScene) {
     int calls = 0;
-    const auto invoke = [&] { CoroutineUtils::InvokeDelayedGlobal(GetEngine().GetServices(), [&] { ++calls; }, 0.1f); };
+    const auto invoke = [&] {
+        CoroutineUtils::InvokeDelayedGlobal(
+            GetEngine().GetServices(), [&] { ++calls; }, 0.1f);
+    };
     invoke();
     invoke();
     EXPECT_EQ(FindAll<CoroutineUtils::GlobalSceneComponent>().size(), 1U);

@@ -8,7 +8,9 @@ namespace quendrel {
 
 class SoundTest : public EngineTest {
 protected:
-    void AddSoundManager() { Add("[{name: Camera, position: [0, 1.5, 0], Camera: {}}, {template: audio/sound_manager}]"); }
+    void AddSoundManager() {
+        Add("[{name: Camera, position: [0, 1.5, 0], Camera: {}}, {template: audio/sound_manager}]");
+    }
 
     static SoundManager& Sounds() { return *SoundManager::Instance; }
 

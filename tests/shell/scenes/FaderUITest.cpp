@@ -1,7 +1,6 @@
-#include "shell/scenes/FaderUI.h"
-
 #include "engine/core/Clock.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shell/scenes/FaderUI.h"
 #include "support/EngineTest.h"
 
 namespace quendrel {

@@ -1,5 +1,4 @@
 #include "shell/scenes/Loader.h"
-
 #include "support/EngineTest.h"
 
 namespace quendrel {

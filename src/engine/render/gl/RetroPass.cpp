@@ -17,7 +17,8 @@ void AttachColor(GLuint target, GLuint texture, Int2 size) {
 
 }  // namespace
 
-RetroPass::RetroPass(const DataFiles& files, const Samplers& samplers) : _samplers(samplers), _program(files, "retro") {}
+RetroPass::RetroPass(const DataFiles& files, const Samplers& samplers)
+    : _samplers(samplers), _program(files, "retro") {}
 
 void RetroPass::Resize(Int2 size) {
     _size = size;
@@ -57,7 +58,8 @@ void RetroPass::End(const PostProcessProfile& profile, float barWeight, double s
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x * _scale, _size.y * _scale, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x * _scale, _size.y * _scale, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
