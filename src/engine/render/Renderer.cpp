@@ -91,12 +91,13 @@ void Renderer::Compose() {
     const PostProcessVolume* volume = stage.volumes.empty() ? nullptr : stage.volumes.back();
     const PostProcessProfile& profile = volume && volume->profile ? *volume->profile : _passes->plainProfile;
 
-    _passes->quads.Clear();
-    OnDrawInterface.Raise(_passes->quads);
-
     _passes->retro.Begin(size, profile);
     if (const Ref<Camera> camera = Camera::Main(_services)) _passes->world.Draw(stage, *camera, profile);
     _passes->retro.End(profile, volume ? volume->barWeight : 0.0f, _services.Use<Clock>().UnscaledNow());
+
+    // Only now, while the driver is busy with the world.
+    _passes->quads.Clear();
+    OnDrawInterface.Raise(_passes->quads);
     _passes->interface.Draw(_passes->quads, size);
 }
 

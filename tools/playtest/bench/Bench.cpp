@@ -95,7 +95,9 @@ void BenchDays(const Setup& setup, int days) {
     for (int day = 1; day <= days; ++day) {
         PlayToTheNote(engine, setup, nullptr, [&engine] {
             engine.Use<Audio>().TakeMix();
-            if (engine.Use<Clock>().Frame() % kFramesToADrawing == 0) engine.Use<Renderer>().Draw();
+            if (engine.Use<Clock>().Frame() % kFramesToADrawing != 0) return;
+            engine.Use<Renderer>().Draw();
+            engine.Use<Renderer>().Finish();
         });
         Print(fmt::format("day_{}_mib", day), ResidentMib());
     }
