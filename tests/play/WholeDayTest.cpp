@@ -110,7 +110,7 @@ TEST_F(WholeDayTest, AScriptThatLacksAReferenceIsRefusedAtLoad) {
             text += line.starts_with("    " + field + ":") ? "\n" : line + "\n";
         }
         files.Write(file, text);
-        const auto place = [&](int line) { return testing::HasSubstr(fmt::format("{}:{}:", file, line)); };
+        const auto place = [name = file](int line) { return testing::HasSubstr(fmt::format("{}:{}:", name, line)); };
         EXPECT_THAT([this] { GetEngine().LoadScene(kShopScene); },
                     testing::ThrowsMessage<DataError>(testing::AllOf(
                         testing::AnyOf(place(componentLine), place(componentLine + 1)), testing::HasSubstr(field))));

@@ -25,7 +25,7 @@ private:
 
     Int2 CellAt(Vec2 point) const;
     Vec2 CentreOf(Int2 cell) const;
-    std::size_t IndexOf(Int2 cell) const { return static_cast<std::size_t>(cell.y * _size.x + cell.x); }
+    std::size_t IndexOf(Int2 cell) const { return static_cast<std::size_t>(cell.y) * _size.x + cell.x; }
 
     Vec2 _start;
     float _radius;

@@ -17,7 +17,8 @@ void Contacts::AddVisit(const ColliderEntry& trigger, const ColliderEntry& visit
 
 void Contacts::Report() {
     std::ranges::sort(_listed, {}, &Contact::key);
-    _listed.erase(std::ranges::unique(_listed, {}, &Contact::key).begin(), _listed.end());
+    const auto isSame = [](const Contact& a, const Contact& b) { return a.key == b.key; };
+    _listed.erase(std::unique(_listed.begin(), _listed.end(), isSame), _listed.end());
 
     std::vector<Contact> begun;
     auto known = _reported.begin();
@@ -47,6 +48,7 @@ std::vector<Ref<Collider>> Contacts::VisitorsOf(const SceneObject& object) const
     std::ranges::sort(visits, {}, &Contact::serial);
 
     std::vector<Ref<Collider>> visitors;
+    visitors.reserve(visits.size());
     for (const Contact* visit : visits) visitors.push_back(visit->second);
     return visitors;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/gl/InterfacePass.h"
 #include "engine/render/gl/RetroPass.h"
 #include "engine/render/gl/WorldPass.h"
+#include "engine/scene/Scene.h"
 
 namespace quendrel {
 namespace {
@@ -20,6 +21,13 @@ void KeepFreedMemory() {
     constexpr int kKeptBytes = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+#endif
+}
+
+/// What one scene leaves behind is free, but scattered through the heap, where it would count against us for good.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -49,6 +57,7 @@ struct Renderer::Passes {
     RetroPass retro;
     InterfacePass interface;
     QuadBatch quads;
+    std::string sceneName;  ///< Of the last frame.
 };
 
 Renderer::Renderer(Services& services) : _services(services) {
@@ -66,6 +75,10 @@ void Renderer::Draw() {
     if (!_passes) return;
     Compose();
     _services.Use<Display>().Window()->Present();
+    if (const std::string& scene = _services.Use<Scene>().Name(); scene != _passes->sceneName) {
+        _passes->sceneName = scene;
+        ReturnFreedMemory();
+    }
 }
 
 void Renderer::Finish() {
