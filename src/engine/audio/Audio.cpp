@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/DecodingThread.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/Voice.h"
 
@@ -15,7 +16,8 @@ Audio::Audio(SoundOutput output) {
         Log::Warning("No sound device: the game plays in silence");
         return;
     }
-    while (_voices.size() < kVoiceCount) _voices.push_back(std::make_unique<Voice>());
+    _decoding = std::make_unique<DecodingThread>();
+    while (_voices.size() < kVoiceCount) _voices.push_back(std::make_unique<Voice>(*_decoding));
 }
 
 Audio::~Audio() = default;

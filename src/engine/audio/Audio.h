@@ -11,6 +11,7 @@ namespace quendrel {
 
 class AudioSource;
 class Component;
+class DecodingThread;
 class SoundDevice;
 class Voice;
 
@@ -41,6 +42,7 @@ public:
 
 private:
     std::unique_ptr<SoundDevice> _device;         ///< Null when silent.
+    std::unique_ptr<DecodingThread> _decoding;    ///< Null when silent.
     std::vector<std::unique_ptr<Voice>> _voices;  ///< In the order they were last started.
     Ref<const Component> _listener;
     std::vector<Vec2> _mix;

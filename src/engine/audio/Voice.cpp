@@ -17,12 +17,13 @@ ALint Query(ALuint voice, ALenum property) {
 
 }  // namespace
 
-Voice::Voice() {
+Voice::Voice(DecodingThread& decoding) : _decoding(decoding) {
     alGenSources(1, &_name);
     alGenBuffers(kBufferCount, _buffers.data());
 }
 
 Voice::~Voice() {
+    ForgetReadAhead();
     alDeleteSources(1, &_name);
     alDeleteBuffers(kBufferCount, _buffers.data());
 }
@@ -38,6 +39,7 @@ void Voice::Silence() {
     alSourcei(_name, AL_BUFFER, AL_NONE);
     _spareBuffers.assign(_buffers.begin(), _buffers.end());
     _source = nullptr;
+    ForgetReadAhead();
     _decoder.reset();
 }
 
@@ -48,7 +50,10 @@ void Voice::Step() {
     // Asked first: a voice that runs dry just after this is caught by the next step, and repeats nothing.
     const bool isMixing = Query(_name, AL_SOURCE_STATE) == AL_PLAYING;
     ReclaimPlayedBuffers();
-    while (!_spareBuffers.empty() && QueueBuffer()) {
+    while (!_spareBuffers.empty()) {
+        const std::optional<SoundBlock> block = NextBlock(kBufferCount - _spareBuffers.size() < kBuffersKeptQueued);
+        if (!block || block->count == 0) break;
+        QueueBuffer(*block);
     }
     if (isMixing) return;
 
@@ -79,23 +84,34 @@ void Voice::ReclaimPlayedBuffers() {
     }
 }
 
-bool Voice::QueueBuffer() {
-    const SoundFormat& format = _decoder->Format();
-    std::array<std::int16_t, kBufferFrames * 2> room;
-    const std::span samples = std::span(room).first(kBufferFrames * static_cast<std::size_t>(format.channels));
-
-    std::size_t count = _decoder->Read(samples);
-    if (count < samples.size() && _source->loops) {
-        _decoder->Rewind();
-        count += _decoder->Read(samples.subspan(count));
+std::optional<SoundBlock> Voice::NextBlock(bool mayWait) {
+    SoundBlock block;
+    if (!_readAhead.valid()) {
+        block.ReadFrom(*_decoder);
+    } else if (mayWait || _readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        block = _readAhead.get();
+    } else {
+        return std::nullopt;
     }
-    if (count == 0) return false;
+    if (!block.IsFull(*_decoder) && _source->loops) {
+        _decoder->Rewind();
+        block.ReadFrom(*_decoder);
+    }
+    if (block.IsFull(*_decoder)) _readAhead = _decoding.Read(*_decoder);
+    return block;
+}
 
-    alBufferData(_spareBuffers.back(), format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(count * sizeof(std::int16_t)), format.rate);
+void Voice::QueueBuffer(const SoundBlock& block) {
+    const int channels = _decoder->Format().channels;
+    alBufferData(_spareBuffers.back(), channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, block.samples.data(),
+                 static_cast<ALsizei>(block.count * sizeof(std::int16_t)), _decoder->Format().rate);
     alSourceQueueBuffers(_name, 1, &_spareBuffers.back());
     _spareBuffers.pop_back();
-    return true;
+}
+
+void Voice::ForgetReadAhead() {
+    if (_readAhead.valid()) _readAhead.wait();
+    _readAhead = {};
 }
 
 }  // namespace quendrel

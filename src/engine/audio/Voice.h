@@ -3,18 +3,21 @@
 #include <AL/al.h>
 
 #include <array>
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Decoder.h"
+#include "engine/audio/DecodingThread.h"
 
 namespace quendrel {
 
-/// One of the sounds that can be heard at once. It decodes its clip a little ahead of what is being mixed.
+/// One of the sounds that can be heard at once. It keeps up to a second of its clip queued ahead of what is being
+/// mixed, and has the block after that decoded on the decoding thread.
 class Voice {
 public:
-    Voice();
+    explicit Voice(DecodingThread& decoding);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();
@@ -30,7 +33,10 @@ public:
 private:
     // About a second in all, which outlasts a slow frame.
     static constexpr std::size_t kBufferCount = 8;
-    static constexpr std::size_t kBufferFrames = 4096;
+
+    /// While fewer are queued, a step waits for the block being decoded. Half is over a third of a second, the
+    /// longest frame, so the loopback output never runs dry and its mix is the same however fast the thread is.
+    static constexpr std::size_t kBuffersKeptQueued = kBufferCount / 2;
 
     struct Settings {
         Vec3 place{0.0f};
@@ -44,7 +50,10 @@ private:
 
     void FollowSource();
     void ReclaimPlayedBuffers();
-    bool QueueBuffer();
+    /// None while the next block is still being decoded and the voice can do without it.
+    std::optional<SoundBlock> NextBlock(bool mayWait);
+    void QueueBuffer(const SoundBlock& block);
+    void ForgetReadAhead();
 
     ALuint _name = 0;
     std::array<ALuint, kBufferCount> _buffers{};
@@ -52,6 +61,8 @@ private:
     Settings _settings;  ///< As OpenAL last had them.
     Ref<const AudioSource> _source;
     std::unique_ptr<Decoder> _decoder;
+    DecodingThread& _decoding;
+    std::future<SoundBlock> _readAhead;  ///< While it is being read, nothing else touches the decoder.
 };
 
 }  // namespace quendrel

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Decoder.h"
 #include "engine/core/Clock.h"
 #include "support/EngineTest.h"
 
@@ -10,18 +11,24 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A WAV file of 400 Hz in mono at 32 kHz, whatever its header is made to claim.
-std::string Tone(float seconds, std::uint16_t channels = 1, std::uint32_t rate = 32'000) {
+/// A WAV file of these samples, whatever its header is made to claim.
+std::string Wav(std::span<const std::int16_t> samples, std::uint16_t channels, std::uint32_t rate) {
     const auto bytes = [](auto number) { return std::string(reinterpret_cast<const char*>(&number), sizeof(number)); };
-    std::string samples;
+    const auto size = static_cast<std::uint32_t>(samples.size_bytes());
+    const auto frameSize = static_cast<std::uint16_t>(2 * channels);
+    return "RIFF" + bytes(size + 36) + "WAVEfmt " + bytes(16U) + bytes(std::uint16_t{1}) + bytes(channels) +
+           bytes(rate) + bytes(frameSize * rate) + bytes(frameSize) + bytes(std::uint16_t{16}) + "data" + bytes(size) +
+           std::string(reinterpret_cast<const char*>(samples.data()), size);
+}
+
+/// 400 Hz in mono at 32 kHz, whatever the header is made to claim.
+std::string Tone(float seconds, std::uint16_t channels = 1, std::uint32_t rate = 32'000) {
+    std::vector<std::int16_t> samples;
     for (long frame = 0; frame < std::lround(seconds * 32'000); ++frame) {
         const double turns = static_cast<double>(frame) / 80;
-        samples += bytes(static_cast<std::int16_t>(16'384 * std::sin(2 * std::numbers::pi * turns)));
+        samples.push_back(static_cast<std::int16_t>(16'384 * std::sin(2 * std::numbers::pi * turns)));
     }
-    const auto size = static_cast<std::uint32_t>(samples.size());
-    return "RIFF" + bytes(size + 36) + "WAVEfmt " + bytes(16U) + bytes(std::uint16_t{1}) + bytes(channels) +
-           bytes(rate) + bytes(2 * rate) + bytes(std::uint16_t{2}) + bytes(std::uint16_t{16}) + "data" + bytes(size) +
-           samples;
+    return Wav(samples, channels, rate);
 }
 
 class AudioTest : public EngineTest {
@@ -107,6 +114,35 @@ TEST_F(AudioTest, AnOggLoopOutlastsItsEndAndAnyNumberOfOtherSounds) {
     EXPECT_TRUE(IsHeard());
     hum.Object().SetActive(false);
     EXPECT_FALSE(IsHeard());
+}
+
+// Decoded ahead on a thread of its own, the stream must still reach the mix whole and in order, whatever that
+// thread's pace: a step never lets the queue run dry.
+TEST_F(AudioTest, AnOggStreamSoundsJustAsItsDecodedSamplesDo) {
+    const DataFile ogg = Use<DataFiles>().Read("sounds/room_tone.ogg");
+    const std::unique_ptr<Decoder> decoder = Decoder::Open(ogg);
+    const auto [channels, rate, frames] = decoder->Format();
+    std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(channels));
+    ASSERT_EQ(decoder->Read(samples), samples.size());
+    files.Write("decoded.wav", Wav(samples, static_cast<std::uint16_t>(channels), static_cast<std::uint32_t>(rate)));
+
+    const auto mixOf = [this](const std::string& clip) {
+        Restart();
+        const AudioSource& source = Play("clip: " + clip + ", loops: true, pitch: 8");
+        Run(source.clip->Length() / source.pitch + 0.5f);
+        return Use<Audio>().TakeMix();
+    };
+    const std::vector<Vec2> streamed = mixOf("sounds/room_tone");
+    const std::vector<Vec2> whole = mixOf("decoded");
+    ASSERT_EQ(streamed.size(), whole.size());
+    float largestDifference = 0.0f;
+    Vec2 power(0.0f);
+    for (std::size_t index = 0; index < whole.size(); ++index) {
+        largestDifference = std::max(largestDifference, glm::distance(streamed[index], whole[index]));
+        power += whole[index] * whole[index];
+    }
+    EXPECT_GT(glm::length(power), 1.0f);
+    EXPECT_EQ(largestDifference, 0.0f);
 }
 
 TEST_F(AudioTest, TheSilentOutputKeepsTheSameTime) {

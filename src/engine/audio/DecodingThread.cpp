@@ -1,0 +1,37 @@
+#include "engine/audio/DecodingThread.h"
+
+namespace quendrel {
+
+void SoundBlock::ReadFrom(Decoder& decoder) {
+    count += decoder.Read(std::span(samples).subspan(count, Capacity(decoder) - count));
+}
+
+DecodingThread::DecodingThread() : _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+
+std::future<SoundBlock> DecodingThread::Read(Decoder& decoder) {
+    std::packaged_task<SoundBlock()> read([&decoder] {
+        SoundBlock block;
+        block.ReadFrom(decoder);
+        return block;
+    });
+    std::future<SoundBlock> block = read.get_future();
+    {
+        const std::scoped_lock lock(_mutex);
+        _reads.push_back(std::move(read));
+    }
+    _posted.notify_one();
+    return block;
+}
+
+void DecodingThread::Work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_posted.wait(lock, stop, [this] { return !_reads.empty(); })) {
+        std::packaged_task<SoundBlock()> read = std::move(_reads.front());
+        _reads.pop_front();
+        lock.unlock();
+        read();
+        lock.lock();
+    }
+}
+
+}  // namespace quendrel
