@@ -1,12 +1,20 @@
 #include "engine/audio/DecodingThread.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace quendrel {
 
 void SoundBlock::ReadFrom(Decoder& decoder) {
     count += decoder.Read(std::span(samples).subspan(count, Capacity(decoder) - count));
 }
 
-DecodingThread::DecodingThread() : _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+// A block is asked for long before it is needed, so the thread waits for a core that has nothing else to do: without a
+// graphics card, the cores draw the frame.
+DecodingThread::DecodingThread() : _thread([this](const std::stop_token& stop) { Work(stop); }) {
+    const sched_param idle{};
+    pthread_setschedparam(_thread.native_handle(), SCHED_IDLE, &idle);
+}
 
 std::future<SoundBlock> DecodingThread::Read(Decoder& decoder) {
     std::packaged_task<SoundBlock()> read([&decoder] {

@@ -3,6 +3,7 @@
 #include <AL/alext.h>
 
 #include "engine/audio/SoundDevice.h"
+#include "engine/core/Clock.h"
 
 namespace quendrel {
 namespace {
@@ -51,7 +52,7 @@ void Voice::Step() {
     const bool isMixing = Query(_name, AL_SOURCE_STATE) == AL_PLAYING;
     ReclaimPlayedBuffers();
     while (!_spareBuffers.empty()) {
-        const std::optional<SoundBlock> block = NextBlock(kBufferCount - _spareBuffers.size() < kBuffersKeptQueued);
+        const std::optional<SoundBlock> block = NextBlock(IsRunningLow());
         if (!block || block->count == 0) break;
         QueueBuffer(*block);
     }
@@ -82,6 +83,15 @@ void Voice::ReclaimPlayedBuffers() {
     for (ALint played = Query(_name, AL_BUFFERS_PROCESSED); played > 0; --played) {
         alSourceUnqueueBuffers(_name, 1, &_spareBuffers.emplace_back());
     }
+}
+
+// Whether the queue could run dry within the longest frame, the buffer that is playing not counted. Only then does a
+// step wait for the block being decoded, so the loopback output never runs dry: its mix is the same however fast the
+// decoding thread is.
+bool Voice::IsRunningLow() const {
+    const std::size_t waiting = std::max(kBufferCount - _spareBuffers.size(), std::size_t{1}) - 1;
+    const double seconds = static_cast<double>(waiting * SoundBlock::kFrames) / _decoder->Format().rate;
+    return seconds < Clock::kLongestFrame * std::max(_source->pitch, kLowestPitch);
 }
 
 std::optional<SoundBlock> Voice::NextBlock(bool mayWait) {

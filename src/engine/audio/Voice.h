@@ -34,10 +34,6 @@ private:
     // About a second in all, which outlasts a slow frame.
     static constexpr std::size_t kBufferCount = 8;
 
-    /// While fewer are queued, a step waits for the block being decoded. Half is over a third of a second, the
-    /// longest frame, so the loopback output never runs dry and its mix is the same however fast the thread is.
-    static constexpr std::size_t kBuffersKeptQueued = kBufferCount / 2;
-
     struct Settings {
         Vec3 place{0.0f};
         bool isSpatial = false;
@@ -50,6 +46,7 @@ private:
 
     void FollowSource();
     void ReclaimPlayedBuffers();
+    bool IsRunningLow() const;
     /// None while the next block is still being decoded and the voice can do without it.
     std::optional<SoundBlock> NextBlock(bool mayWait);
     void QueueBuffer(const SoundBlock& block);

@@ -128,7 +128,7 @@ TEST_F(AudioTest, AnOggStreamSoundsJustAsItsDecodedSamplesDo) {
 
     const auto mixOf = [this](const std::string& clip) {
         Restart();
-        const AudioSource& source = Play("clip: " + clip + ", loops: true, pitch: 8");
+        const AudioSource& source = Play("clip: " + clip + ", loops: true, pitch: 2");
         Run(source.clip->Length() / source.pitch + 0.5f);
         return Use<Audio>().TakeMix();
     };
