@@ -31,10 +31,15 @@ void ColliderSet::Invalidate(SceneObject& object) {
         if (!below->Get<Collider>()) continue;
         for (const auto& entry : _entries) entry->isStale |= &entry->object == below;
     }
+    _mustSync = true;
 }
 
+// A sync reads every pose, so until a watched object goes stale or changes layer, another would find nothing new.
 void ColliderSet::Sync() {
+    if (!_mustSync && _syncedChangeCount == SceneObject::WatchedChangeCount()) return;
     for (const auto& entry : _entries) Sync(*entry);
+    _syncedChangeCount = SceneObject::WatchedChangeCount();
+    _mustSync = false;
 }
 
 void ColliderSet::ShowInterpolated(float share) {
@@ -63,6 +68,7 @@ void ColliderSet::Build(ColliderEntry& entry) {
     const Pose& pose = entry.object.WorldPose();
     const Ref<Body> body = entry.object.GetInParents<Body>();
     entry.isStale = false;
+    entry.object.Watch();
     entry.poseVersion = entry.object.PoseVersion();
     entry.scale = pose.scale;
     entry.layer = entry.object.GetLayer();

@@ -20,7 +20,8 @@ public:
     void Remove(const Collider& collider);
     void Invalidate(SceneObject& object);
 
-    /// Brings the solids up to date with their objects. What has not changed costs two comparisons.
+    /// Brings the solids up to date with their objects. What has not changed costs two comparisons, and while no
+    /// object with a collider has moved, nothing is compared.
     void Sync();
 
     /// In the order they were switched on.
@@ -47,6 +48,8 @@ private:
     std::vector<ColliderEntry*> _moving;
     std::uint64_t _lastId = 0;
     bool _hasChanged = false;
+    std::uint64_t _syncedChangeCount = 0;  ///< The objects' at the end of the last sync.
+    bool _mustSync = true;                 ///< Since an entry was added, removed or made stale.
 };
 
 }  // namespace quendrel

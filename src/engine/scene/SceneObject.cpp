@@ -146,8 +146,10 @@ void SceneObject::CollectChanged(std::vector<Component*>& changed) {
     }
 }
 
+// Whatever is fresh has fresh parents, so an object that goes stale tells everything below it.
 void SceneObject::MarkWorldStale() {
     if (std::exchange(_isWorldStale, true)) return;
+    if (_isWatched) ++s_watchedChangeCount;
     for (const auto& child : _children) child->MarkWorldStale();
 }
 

@@ -43,7 +43,9 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string_view tag) { _tag = tag; }
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer) {
+        if (std::exchange(_layer, layer) != layer && _isWatched) ++s_watchedChangeCount;
+    }
 
     /// Switched on, and so is everything above it.
     bool IsActive() const { return _isActive; }
@@ -89,6 +91,13 @@ public:
 
     /// Differs from its last reading whenever the world pose may have changed since.
     std::uint32_t PoseVersion() const { return WorldPose(), _poseVersion; }
+
+    /// For whoever keeps a copy of this object's pose and layer, and would rather not ask every object whether they
+    /// have changed. It cannot be undone.
+    void Watch() { _isWatched = true; }
+
+    /// Rises whenever a watched object, here or in another engine, moves or changes layer after its pose was read.
+    static std::uint64_t WatchedChangeCount() { return s_watchedChangeCount; }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
@@ -145,11 +154,14 @@ private:
     mutable Pose _world;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _isWorldStale = true;
+    bool _isWatched = false;
 
     bool _isActiveSelf = true;
     bool _isActive = false;
     bool _isSceneRoot = false;
     bool _isDoomed = false;
+
+    static inline std::uint64_t s_watchedChangeCount = 0;
 };
 
 }  // namespace quendrel

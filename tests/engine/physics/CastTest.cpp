@@ -34,7 +34,7 @@ TEST_F(CastTest, FindsEachShapeWhereItIs) {
     }
 }
 
-TEST_F(CastTest, HeedsMasksTriggersAndWhatHasJustMoved) {
+TEST_F(CastTest, HeedsMasksTriggersAndWhatHasJustMovedOrChangedLayer) {
     Add(R"(
 - {name: Around, BoxCollider: {}}
 - {name: Zone, position: [0, 0, 2], BoxCollider: {trigger: true}}
@@ -51,6 +51,12 @@ TEST_F(CastTest, HeedsMasksTriggersAndWhatHasJustMoved) {
     EXPECT_EQ(firstHit(~LayerMask::Of(Object("/Hinge/Door").GetLayer())), "Wall");
     Object("/Hinge").SetRotation(AngleAxis(90.0f, kUp));
     EXPECT_EQ(firstHit(), "Wall");
+    Object("/Hinge").SetRotation(AngleAxis(0.0f, kUp));
+    const LayerMask notInteractable = ~LayerMask::Of(Object("/Hinge/Door").GetLayer());
+    EXPECT_EQ(firstHit(notInteractable), "Wall");
+    Object("/Hinge/Door").SetLayer(Object("/Wall").GetLayer());
+    EXPECT_EQ(firstHit(notInteractable), "Door");
+    Object("/Hinge/Door").SetActive(false);
     Find<Collider>("/Wall").SetEnabled(false);
     EXPECT_EQ(firstHit(), "nothing");
 }
