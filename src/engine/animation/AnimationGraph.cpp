@@ -4,15 +4,33 @@
 
 namespace quendrel {
 
-void VectorCurve::Read(const DataNode& node, const Reader& reader) {
-    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
-        std::vector<DataNode> keys;
-        for (const DataNode& key : node.Items()) {
-            if (key.Items().size() != 4) key.Expected("[time, x, y, z]");
-            keys.push_back(key.WithItems({key.Items()[0], key.Items()[axis + 1]}));
-        }
-        axes[axis].Read(node.WithItems(std::move(keys)), reader);
+void VectorCurve::Read(const DataNode& node, const Reader&) {
+    constexpr float kShortestSpan = 1e-4f;
+    std::vector<Key> keys;
+    for (const DataNode& item : node.Items()) {
+        if (item.Items().size() != 4) item.Expected("[time, x, y, z]");
+        const auto key = item.As<Vec4>();
+        if (!keys.empty() && key.x < keys.back().time + kShortestSpan) item.Fail("expected a later time than the last");
+        keys.push_back({key.x, {key.y, key.z, key.w}});
     }
+
+    const auto slope = [](const Key& from, const Key& to) { return (to.value - from.value) / (to.time - from.time); };
+    for (std::size_t index = 1; index + 1 < keys.size(); ++index) {
+        const Vec3 before = slope(keys[index - 1], keys[index]);
+        const Vec3 after = slope(keys[index], keys[index + 1]);
+        for (int axis = 0; axis < 3; ++axis) keys[index].slope[axis] = GentleSlope(before[axis], after[axis]);
+    }
+    _keys = std::move(keys);
+}
+
+Vec3 VectorCurve::Evaluate(float time) const {
+    if (_keys.empty()) return Vec3(0.0f);
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
+    if (next == _keys.begin()) return next->value;
+    if (next == _keys.end()) return _keys.back().value;
+    const Key& from = *(next - 1);
+    const float span = next->time - from.time;
+    return EaseAcross(from.value, next->value, from.slope, next->slope, span, (time - from.time) / span);
 }
 
 void AnimationTrack::Describe(Schema<AnimationTrack>& schema) {

@@ -11,12 +11,22 @@
 
 namespace quendrel {
 
-/// Three curves with their keys in common, written `[[time, x, y, z], ...]`.
-struct VectorCurve {
+/// Three curves with their keys' times in common, written `[[time, x, y, z], ...]`: each axis is eased as a `Curve`.
+class VectorCurve {
+public:
     void Read(const DataNode& node, const Reader& reader);
-    Vec3 Evaluate(float time) const { return {axes[0].Evaluate(time), axes[1].Evaluate(time), axes[2].Evaluate(time)}; }
 
-    std::array<Curve, 3> axes;
+    /// 0 without keys.
+    Vec3 Evaluate(float time) const;
+
+private:
+    struct Key {
+        float time = 0.0f;
+        Vec3 value{0.0f};
+        Vec3 slope{0.0f};
+    };
+
+    std::vector<Key> _keys;
 };
 
 /// What a state does to one object. Positions and Euler rotations are offsets from its pose at rest.

@@ -11,10 +11,7 @@ Curve::Curve(std::vector<CurveKey> keys) : _keys(std::move(keys)), _slopes(_keys
         return (to.value - from.value) / (to.time - from.time);
     };
     for (std::size_t index = 1; index + 1 < _keys.size(); ++index) {
-        const float before = slope(_keys[index - 1], _keys[index]);
-        const float after = slope(_keys[index], _keys[index + 1]);
-        // The harmonic mean is never more than twice the gentler slope, which is what rules an overshoot out.
-        if (before * after > 0.0f) _slopes[index] = 2.0f * before * after / (before + after);
+        _slopes[index] = GentleSlope(slope(_keys[index - 1], _keys[index]), slope(_keys[index], _keys[index + 1]));
     }
 }
 
@@ -27,9 +24,7 @@ float Curve::Evaluate(float time) const {
     const auto index = static_cast<std::size_t>(next - _keys.begin());
     const CurveKey& from = _keys[index - 1];
     const float span = next->time - from.time;
-    const float t = (time - from.time) / span;
-    const float bend = span * t * (1.0f - t) * (_slopes[index - 1] * (1.0f - t) - _slopes[index] * t);
-    return glm::mix(from.value, next->value, t * t * (3.0f - 2.0f * t)) + bend;
+    return EaseAcross(from.value, next->value, _slopes[index - 1], _slopes[index], span, (time - from.time) / span);
 }
 
 void Curve::Read(const DataNode& node, const Reader&) {

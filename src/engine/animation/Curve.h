@@ -2,9 +2,24 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/data/Described.h"
 
 namespace quendrel {
+
+/// The slope at a key between two spans of these slopes: flat at a peak, else their harmonic mean, which is never
+/// more than twice the gentler one and so rules an overshoot out.
+inline float GentleSlope(float before, float after) {
+    return before * after > 0.0f ? 2.0f * before * after / (before + after) : 0.0f;
+}
+
+/// `t` of the way across a span of `span` seconds between two keys, leaving and arriving with the given slopes.
+template <class Value>
+Value EaseAcross(const Value& from, const Value& to, const Value& slopeFrom, const Value& slopeTo, float span,
+                 float t) {
+    const Value bend = span * t * (1.0f - t) * (slopeFrom * (1.0f - t) - slopeTo * t);
+    return glm::mix(from, to, t * t * (3.0f - 2.0f * t)) + bend;
+}
 
 struct CurveKey {
     float time = 0.0f;

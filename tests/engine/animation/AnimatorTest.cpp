@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/HeadTracker.h"
+#include "engine/data/DataError.h"
+#include "engine/data/DataNode.h"
+#include "engine/data/TypeInfo.h"
 #include "support/EngineTest.h"
 
 namespace quendrel {
@@ -14,6 +17,26 @@ TEST(CurveTest, PassesThroughItsKeysWithoutOvershooting) {
         EXPECT_THAT(curve.Evaluate(time), testing::AllOf(testing::Ge(-1.0001f), testing::Le(10.0001f))) << time;
     }
     EXPECT_FLOAT_EQ(Curve::EaseInOut().Evaluate(0.25f), 0.15625f);
+}
+
+TEST_F(AnimatorTest, AVectorCurveEasesEachAxisAsACurveWouldAndRefusesAKeyOutOfOrder) {
+    const Reader reader{GetEngine().GetServices()};
+    VectorCurve curve;
+    curve.Read(DataNode::Parse("[[0, 0, 5, 1], [0.1, 9, 5, 2], [2, 10, 4, 3], [3, -1, 4, 3]]", "keys"), reader);
+    const std::array axes{Curve({{0.0f, 0.0f}, {0.1f, 9.0f}, {2.0f, 10.0f}, {3.0f, -1.0f}}),
+                          Curve({{0.0f, 5.0f}, {0.1f, 5.0f}, {2.0f, 4.0f}, {3.0f, 4.0f}}),
+                          Curve({{0.0f, 1.0f}, {0.1f, 2.0f}, {2.0f, 3.0f}, {3.0f, 3.0f}})};
+    for (float time = -0.5f; time < 3.5f; time += 0.01f) {
+        const Vec3 value = curve.Evaluate(time);
+        for (int axis = 0; axis < 3; ++axis) EXPECT_FLOAT_EQ(value[axis], axes[axis].Evaluate(time)) << time;
+    }
+
+    VectorCurve unkeyed;
+    EXPECT_EQ(unkeyed.Evaluate(1.0f), Vec3(0.0f));
+    EXPECT_THAT([&] { curve.Read(DataNode::Parse("[[1, 0, 0, 0], [0.5, 1, 1, 1]]", "keys"), reader); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("expected a later time than the last")));
+    EXPECT_THAT([&] { curve.Read(DataNode::Parse("[[1, 0, 0]]", "keys"), reader); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("[time, x, y, z]")));
 }
 
 TEST_F(AnimatorTest, FollowsBoolsAndPlaysATriggerOut) {
