@@ -16,13 +16,13 @@ DecodingThread::DecodingThread() : _thread([this](const std::stop_token& stop) {
     pthread_setschedparam(_thread.native_handle(), SCHED_IDLE, &idle);
 }
 
-std::future<SoundBlock> DecodingThread::Read(Decoder& decoder) {
-    std::packaged_task<SoundBlock()> read([&decoder] {
-        SoundBlock block;
-        block.ReadFrom(decoder);
+std::future<std::unique_ptr<SoundBlock>> DecodingThread::Read(Decoder& decoder) {
+    std::packaged_task<std::unique_ptr<SoundBlock>()> read([&decoder] {
+        auto block = std::make_unique<SoundBlock>();
+        block->ReadFrom(decoder);
         return block;
     });
-    std::future<SoundBlock> block = read.get_future();
+    std::future<std::unique_ptr<SoundBlock>> block = read.get_future();
     {
         const std::scoped_lock lock(_mutex);
         _reads.push_back(std::move(read));
@@ -34,7 +34,7 @@ std::future<SoundBlock> DecodingThread::Read(Decoder& decoder) {
 void DecodingThread::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_posted.wait(lock, stop, [this] { return !_reads.empty(); })) {
-        std::packaged_task<SoundBlock()> read = std::move(_reads.front());
+        std::packaged_task<std::unique_ptr<SoundBlock>()> read = std::move(_reads.front());
         _reads.pop_front();
         lock.unlock();
         read();

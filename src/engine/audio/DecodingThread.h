@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -36,14 +37,14 @@ public:
     DecodingThread();
 
     /// The next block of `decoder`, read after every block that was asked for before it.
-    std::future<SoundBlock> Read(Decoder& decoder);
+    std::future<std::unique_ptr<SoundBlock>> Read(Decoder& decoder);
 
 private:
     void Work(const std::stop_token& stop);
 
     std::mutex _mutex;
     std::condition_variable_any _posted;
-    std::deque<std::packaged_task<SoundBlock()>> _reads;
+    std::deque<std::packaged_task<std::unique_ptr<SoundBlock>()>> _reads;
     std::jthread _thread;  ///< Last, so that it stops before the rest goes. A read left waiting is broken off.
 };
 

@@ -52,7 +52,7 @@ void Voice::Step() {
     const bool isMixing = Query(_name, AL_SOURCE_STATE) == AL_PLAYING;
     ReclaimPlayedBuffers();
     while (!_spareBuffers.empty()) {
-        const std::optional<SoundBlock> block = NextBlock(IsRunningLow());
+        const std::unique_ptr<SoundBlock> block = NextBlock(IsRunningLow());
         if (!block || block->count == 0) break;
         QueueBuffer(*block);
     }
@@ -94,20 +94,21 @@ bool Voice::IsRunningLow() const {
     return seconds < Clock::kLongestFrame * std::max(_source->pitch, kLowestPitch);
 }
 
-std::optional<SoundBlock> Voice::NextBlock(bool mayWait) {
-    SoundBlock block;
+std::unique_ptr<SoundBlock> Voice::NextBlock(bool mayWait) {
+    std::unique_ptr<SoundBlock> block;
     if (!_readAhead.valid()) {
-        block.ReadFrom(*_decoder);
+        block = std::make_unique<SoundBlock>();
+        block->ReadFrom(*_decoder);
     } else if (mayWait || _readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         block = _readAhead.get();
     } else {
-        return std::nullopt;
+        return nullptr;
     }
-    if (!block.IsFull(*_decoder) && _source->loops) {
+    if (!block->IsFull(*_decoder) && _source->loops) {
         _decoder->Rewind();
-        block.ReadFrom(*_decoder);
+        block->ReadFrom(*_decoder);
     }
-    if (block.IsFull(*_decoder)) _readAhead = _decoding.Read(*_decoder);
+    if (block->IsFull(*_decoder)) _readAhead = _decoding.Read(*_decoder);
     return block;
 }
 

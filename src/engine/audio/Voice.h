@@ -5,7 +5,6 @@
 #include <array>
 #include <future>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -48,7 +47,8 @@ private:
     void ReclaimPlayedBuffers();
     bool IsRunningLow() const;
     /// None while the next block is still being decoded and the voice can do without it.
-    std::optional<SoundBlock> NextBlock(bool mayWait);
+    /// Null while the next block is still being read and there is no need to wait for it.
+    std::unique_ptr<SoundBlock> NextBlock(bool mayWait);
     void QueueBuffer(const SoundBlock& block);
     void ForgetReadAhead();
 
@@ -59,7 +59,7 @@ private:
     Ref<const AudioSource> _source;
     std::unique_ptr<Decoder> _decoder;
     DecodingThread& _decoding;
-    std::future<SoundBlock> _readAhead;  ///< While it is being read, nothing else touches the decoder.
+    std::future<std::unique_ptr<SoundBlock>> _readAhead;  ///< While it is being read, nothing else touches the decoder.
 };
 
 }  // namespace quendrel
