@@ -64,6 +64,7 @@ void Component::FollowState() {
 
     const bool shouldRun = isAwake() && _isEnabled;
     if (std::exchange(_isRunning, shouldRun) == shouldRun) return;
+    if (shouldRun && _isStarted) Use<Scene>().QueueResume(*this);
     if (shouldRun && !_isStarted) Use<Scene>().QueueStart(*this);
     Run(shouldRun ? &Component::OnEnable : &Component::OnDisable);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -99,6 +100,8 @@ private:
     const TypeInfo* _type = nullptr;
     std::string _nickname;
     unsigned _skippedPhases = 0;
+    unsigned _listedPhases = 0;  ///< Those whose lists the scene has this on.
+    std::uint64_t _startOrder = 0;
     bool _isEnabled = true;
     bool _isCreated = false;
     bool _isRunning = false;

@@ -36,20 +36,51 @@ void Scene::RunPendingStarts() {
     for (std::size_t index = 0; index < _pendingStarts.size(); ++index) {  // NOLINT(modernize-loop-convert)
         Component* component = _pendingStarts[index].Get();
         if (!component || !component->_isRunning || std::exchange(component->_isStarted, true)) continue;
-        for (auto& stepping : _stepping) stepping.emplace_back(component);
+        component->_startOrder = _startCount++;
+        for (std::size_t phase = 0; phase < _stepping.size(); ++phase) List(*component, phase);
         component->Run(&Component::OnStart);
     }
     _pendingStarts.clear();
 }
 
+// One pass both runs the list and leaves out what is gone, switched off or without the step: nothing is added to the
+// list while it runs, since what starts or runs again is listed between two phases.
 void Scene::Run(Phase phase) {
     constexpr std::array kSteps{&Component::OnFixedStep, &Component::OnFrame, &Component::OnAnimate,
                                 &Component::OnLateFrame};
+    ListResumed();
     const auto index = static_cast<std::size_t>(phase);
-    for (const Ref<Component>& component : _stepping[index]) {
-        if (component && component->_isRunning) component->Run(kSteps[index]);
+    std::vector<Stepping>& list = _stepping[index];
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < list.size(); ++place) {
+        const Ref<Component>& listed = list[place].component;
+        if (Component* component = listed.Get(); component && component->_isRunning) component->Run(kSteps[index]);
+        Component* component = listed.Get();
+        if (!component) continue;
+        if (!component->_isRunning || component->Skips(phase)) {
+            component->_listedPhases &= ~(1U << index);
+        } else if (kept++ != place) {
+            list[kept - 1] = std::move(list[place]);
+        }
     }
-    std::erase_if(_stepping[index], [phase](const auto& component) { return !component || component->Skips(phase); });
+    list.resize(kept);
+}
+
+void Scene::ListResumed() {
+    for (const Ref<Component>& resumed : std::exchange(_resumed, {})) {
+        Component* component = resumed.Get();
+        if (!component || !component->_isRunning) continue;
+        for (std::size_t phase = 0; phase < _stepping.size(); ++phase) List(*component, phase);
+    }
+}
+
+void Scene::List(Component& component, std::size_t phase) {
+    const unsigned bit = 1U << phase;
+    if ((component._listedPhases & bit) != 0 || component.Skips(static_cast<Phase>(phase))) return;
+    component._listedPhases |= bit;
+    std::vector<Stepping>& list = _stepping[phase];
+    const auto place = std::ranges::upper_bound(list, component._startOrder, {}, &Stepping::startOrder);
+    list.insert(place, {component, component._startOrder});
 }
 
 // Every callback runs before anything is freed, so what is destroyed together can still reach each other.

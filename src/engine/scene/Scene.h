@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +39,16 @@ private:
     friend class Component;
     friend class SceneObject;
 
+    /// What a phase runs: components that are running and have that step, in the order of their start steps.
+    struct Stepping {
+        Ref<Component> component;
+        std::uint64_t startOrder = 0;
+    };
+
     void QueueStart(Component& component) { _pendingStarts.emplace_back(component); }
+    void QueueResume(Component& component) { _resumed.emplace_back(component); }
+    void ListResumed();
+    void List(Component& component, std::size_t phase);
     void Doom(SceneObject& object) { _doomed.emplace_back(object); }
     static void Retire(SceneObject& object);
 
@@ -47,7 +57,9 @@ private:
     std::optional<std::string> _requested;
     std::unique_ptr<SceneObject> _root;
     std::vector<Ref<Component>> _pendingStarts;
-    std::array<std::vector<Ref<Component>>, 4> _stepping;  ///< For each `Phase`, in the order of their start steps.
+    std::vector<Ref<Component>> _resumed;  ///< Started before, running again, and listed before the next phase runs.
+    std::array<std::vector<Stepping>, 4> _stepping;  ///< For each `Phase`.
+    std::uint64_t _startCount = 0;
     std::vector<Ref<SceneObject>> _doomed;
 };
 

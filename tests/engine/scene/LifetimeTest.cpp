@@ -64,6 +64,40 @@ TEST_F(LifetimeTest, CallbacksComeInFileOrderAndOnlyOnceActive) {
     EXPECT_THAT(TakeDiary(), ElementsAre("A.disable", "A.destroy", "B.destroy"));
 }
 
+TEST_F(LifetimeTest, AComponentSwitchedOffAndOnAgainStepsInItsOldPlace) {
+    std::vector<std::string> steps;
+    std::vector<Diarist*> diarists;
+    for (const char* name : {"A", "B", "C"}) {
+        diarists.push_back(&AddDiarist(name));
+        diarists.back()->onFrame = [&steps, name] { steps.emplace_back(name); };
+    }
+    Step();
+    const auto stepsOfAFrame = [&] {
+        steps.clear();
+        Step();
+        return steps;
+    };
+    EXPECT_THAT(stepsOfAFrame(), ElementsAre("A", "B", "C"));
+
+    diarists[1]->SetEnabled(false);
+    EXPECT_THAT(stepsOfAFrame(), ElementsAre("A", "C"));
+    diarists[1]->SetEnabled(true);
+    EXPECT_THAT(stepsOfAFrame(), ElementsAre("A", "B", "C"));
+
+    // Off before its turn and on again after it, within one phase: it missed this frame's step only.
+    diarists[0]->onFrame = [&] {
+        steps.emplace_back("A");
+        diarists[1]->SetEnabled(false);
+    };
+    diarists[2]->onFrame = [&] {
+        steps.emplace_back("C");
+        diarists[1]->SetEnabled(true);
+    };
+    EXPECT_THAT(stepsOfAFrame(), ElementsAre("A", "C"));
+    diarists[0]->onFrame = [&] { steps.emplace_back("A"); };
+    EXPECT_THAT(stepsOfAFrame(), ElementsAre("A", "B", "C"));
+}
+
 TEST_F(LifetimeTest, AllThatAComponentOwnsEndsWithItWhicheverOfThemDestroysIt) {
     for (const std::string culprit : {"event", "tween", "call", "routine"}) {
         Diarist& victim = AddDiarist("Victim");
