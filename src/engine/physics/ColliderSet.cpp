@@ -17,11 +17,14 @@ bool IsMovedBy(const Body& body, const ColliderEntry& entry) {
 void ColliderSet::Add(Collider& collider) {
     Invalidate(collider.Object());  // A body may now have another first collider.
     _entries.push_back(std::make_unique<ColliderEntry>(collider, ++_lastId));
+    _entriesOf.emplace(&collider.Object(), _entries.back().get());
 }
 
 void ColliderSet::Remove(const Collider& collider) {
     const auto entry = std::ranges::find(_entries, &collider, [](const auto& each) { return &each->collider; });
     Clear(**entry);
+    const auto [first, last] = _entriesOf.equal_range(&collider.Object());
+    _entriesOf.erase(std::ranges::find(first, last, entry->get(), [](const auto& each) { return each.second; }));
     _entries.erase(entry);
     Invalidate(collider.Object());
 }
@@ -31,15 +34,19 @@ void ColliderSet::Invalidate(SceneObject& object) {
         if (!below->Get<Collider>()) continue;
         for (const auto& entry : _entries) entry->isStale |= &entry->object == below;
     }
-    _mustSync = true;
+    _mustSyncAll = true;
 }
 
-// A sync reads every pose, so until a watched object goes stale or changes layer, another would find nothing new.
 void ColliderSet::Sync() {
-    if (!_mustSync && _syncedChangeCount == SceneObject::WatchedChangeCount()) return;
-    for (const auto& entry : _entries) Sync(*entry);
-    _syncedChangeCount = SceneObject::WatchedChangeCount();
-    _mustSync = false;
+    const std::vector<Ref<SceneObject>> changed = _changes.Take();
+    if (std::exchange(_mustSyncAll, false)) {
+        for (const auto& entry : _entries) Sync(*entry);
+        return;
+    }
+    for (const Ref<SceneObject>& object : changed) {
+        const auto [first, last] = _entriesOf.equal_range(object.Get());
+        for (auto each = first; each != last; ++each) Sync(*each->second);
+    }
 }
 
 void ColliderSet::ShowInterpolated(float share) {
@@ -68,7 +75,7 @@ void ColliderSet::Build(ColliderEntry& entry) {
     const Pose& pose = entry.object.WorldPose();
     const Ref<Body> body = entry.object.GetInParents<Body>();
     entry.isStale = false;
-    entry.object.Watch();
+    entry.object.Watch(_changes);
     entry.poseVersion = entry.object.PoseVersion();
     entry.scale = pose.scale;
     entry.layer = entry.object.GetLayer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,8 @@ public:
     void Remove(const Collider& collider);
     void Invalidate(SceneObject& object);
 
-    /// Brings the solids up to date with their objects. What has not changed costs two comparisons, and while no
-    /// object with a collider has moved, nothing is compared.
+    /// Brings the solids up to date with their objects. Only the objects that have moved or changed layer since are
+    /// visited, unless an entry was added, removed or made stale.
     void Sync();
 
     /// In the order they were switched on.
@@ -45,11 +46,12 @@ private:
     Simulation& _simulation;
     const Layers& _layers;
     std::vector<std::unique_ptr<ColliderEntry>> _entries;
+    std::unordered_multimap<const SceneObject*, ColliderEntry*> _entriesOf;
     std::vector<ColliderEntry*> _moving;
+    ChangedObjects _changes;  ///< Of the objects that have colliders.
     std::uint64_t _lastId = 0;
     bool _hasChanged = false;
-    std::uint64_t _syncedChangeCount = 0;  ///< The objects' at the end of the last sync.
-    bool _mustSync = true;                 ///< Since an entry was added, removed or made stale.
+    bool _mustSyncAll = true;  ///< Since an entry was added, removed or made stale.
 };
 
 }  // namespace quendrel

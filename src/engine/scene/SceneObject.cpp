@@ -149,8 +149,26 @@ void SceneObject::CollectChanged(std::vector<Component*>& changed) {
 // Whatever is fresh has fresh parents, so an object that goes stale tells everything below it.
 void SceneObject::MarkWorldStale() {
     if (std::exchange(_isWorldStale, true)) return;
-    if (_isWatched) ++s_watchedChangeCount;
+    TellWatcher();
     for (const auto& child : _children) child->MarkWorldStale();
+}
+
+void SceneObject::Watch(ChangedObjects& changes) {
+    if (_watcher == &changes) return;
+    _watcher = changes;
+    _isOnWatchersList = false;
+}
+
+void SceneObject::TellWatcher() {
+    if (!_watcher || std::exchange(_isOnWatchersList, true)) return;
+    _watcher->_objects.emplace_back(*this);
+}
+
+std::vector<Ref<SceneObject>> ChangedObjects::Take() {
+    for (const Ref<SceneObject>& object : _objects) {
+        if (object) object->_isOnWatchersList = false;
+    }
+    return std::exchange(_objects, {});
 }
 
 const Pose& SceneObject::RefreshWorldPose() const {

@@ -13,6 +13,7 @@
 
 namespace quendrel {
 
+class ChangedObjects;
 class Component;
 
 inline constexpr std::string_view kUntagged = "Untagged";
@@ -44,7 +45,7 @@ public:
     void SetTag(std::string_view tag) { _tag = tag; }
     Layer GetLayer() const { return _layer; }
     void SetLayer(Layer layer) {
-        if (std::exchange(_layer, layer) != layer && _isWatched) ++s_watchedChangeCount;
+        if (std::exchange(_layer, layer) != layer) TellWatcher();
     }
 
     /// Switched on, and so is everything above it.
@@ -93,11 +94,9 @@ public:
     std::uint32_t PoseVersion() const { return WorldPose(), _poseVersion; }
 
     /// For whoever keeps a copy of this object's pose and layer, and would rather not ask every object whether they
-    /// have changed. It cannot be undone.
-    void Watch() { _isWatched = true; }
-
-    /// Rises whenever a watched object, here or in another engine, moves or changes layer after its pose was read.
-    static std::uint64_t WatchedChangeCount() { return s_watchedChangeCount; }
+    /// have changed: from now on the object puts itself on `changes` when it moves after its pose was read, or
+    /// changes layer. An object has one watcher; the last to ask is it.
+    void Watch(ChangedObjects& changes);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
@@ -130,6 +129,7 @@ private:
     friend class Scene;
     friend class ObjectBuilder;
     friend class ObjectCloner;
+    friend class ChangedObjects;
 
     Component& Attach(const TypeInfo& type);
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
@@ -140,6 +140,7 @@ private:
     void CollectChanged(std::vector<Component*>& changed);
 
     void MarkWorldStale();
+    void TellWatcher();
     const Pose& RefreshWorldPose() const;
 
     Services& _services;
@@ -154,14 +155,25 @@ private:
     mutable Pose _world;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _isWorldStale = true;
-    bool _isWatched = false;
+    Ref<ChangedObjects> _watcher;
+    bool _isOnWatchersList = false;
 
     bool _isActiveSelf = true;
     bool _isActive = false;
     bool _isSceneRoot = false;
     bool _isDoomed = false;
+};
 
-    static inline std::uint64_t s_watchedChangeCount = 0;
+/// The objects watched by one owner that have moved or changed layer since it last took them.
+class ChangedObjects final : public Trackable {
+public:
+    /// Each once, whatever it did since.
+    std::vector<Ref<SceneObject>> Take();
+
+private:
+    friend class SceneObject;
+
+    std::vector<Ref<SceneObject>> _objects;
 };
 
 }  // namespace quendrel
