@@ -54,13 +54,13 @@ void Scene::Run(Phase phase) {
     std::size_t kept = 0;
     for (std::size_t place = 0; place < list.size(); ++place) {
         const Ref<Component>& listed = list[place].component;
-        if (Component* component = listed.Get(); component && component->_isRunning) component->Run(kSteps[index]);
-        Component* component = listed.Get();
+        if (listed && listed->_isRunning) listed->Run(kSteps[index]);
+        Component* component = listed.Get();  // The step may have destroyed or switched off its own component.
         if (!component) continue;
         if (!component->_isRunning || component->Skips(phase)) {
             component->_listedPhases &= ~(1U << index);
         } else if (kept++ != place) {
-            list[kept - 1] = std::move(list[place]);
+            list[kept - 1] = list[place];
         }
     }
     list.resize(kept);
