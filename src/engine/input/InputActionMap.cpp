@@ -83,9 +83,8 @@ void InputActionMap::BeginFrame() {
 
 void InputActionMap::Evaluate(const Controls& controls) {
     _needsEvaluation = false;
-    for (InputAction& action : _actions) {
-        if (_isEnabled) action.Evaluate(controls);
-    }
+    if (!_isEnabled) return;
+    for (InputAction& action : _actions) action.Evaluate(controls);
 }
 
 }  // namespace quendrel
