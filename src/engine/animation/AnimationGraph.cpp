@@ -5,12 +5,11 @@
 namespace quendrel {
 
 void VectorCurve::Read(const DataNode& node, const Reader&) {
-    constexpr float kShortestSpan = 1e-4f;
     std::vector<Key> keys;
     for (const DataNode& item : node.Items()) {
         if (item.Items().size() != 4) item.Expected("[time, x, y, z]");
         const auto key = item.As<Vec4>();
-        if (!keys.empty() && key.x < keys.back().time + kShortestSpan) item.Fail("expected a later time than the last");
+        CheckKeyTime(item, key.x, keys.empty() ? std::nullopt : std::optional(keys.back().time));
         keys.push_back({key.x, {key.y, key.z, key.w}});
     }
 

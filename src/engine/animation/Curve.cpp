@@ -27,12 +27,16 @@ float Curve::Evaluate(float time) const {
     return EaseAcross(from.value, next->value, _slopes[index - 1], _slopes[index], span, (time - from.time) / span);
 }
 
-void Curve::Read(const DataNode& node, const Reader&) {
+void CheckKeyTime(const DataNode& item, float time, std::optional<float> before) {
     constexpr float kShortestSpan = 1e-4f;
+    if (before && time < *before + kShortestSpan) item.Fail("expected a later time than the last");
+}
+
+void Curve::Read(const DataNode& node, const Reader&) {
     std::vector<CurveKey> keys;
     for (const DataNode& item : node.Items()) {
         const auto key = item.As<Vec2>();
-        if (!keys.empty() && key.x < keys.back().time + kShortestSpan) item.Fail("expected a later time than the last");
+        CheckKeyTime(item, key.x, keys.empty() ? std::nullopt : std::optional(keys.back().time));
         keys.push_back({key.x, key.y});
     }
     *this = Curve(std::move(keys));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,6 +21,9 @@ Value EaseAcross(const Value& from, const Value& to, const Value& slopeFrom, con
     const Value bend = span * t * (1.0f - t) * (slopeFrom * (1.0f - t) - slopeTo * t);
     return glm::mix(from, to, t * t * (3.0f - 2.0f * t)) + bend;
 }
+
+/// Fails `item` unless its key's `time` comes clearly after `before`, the time of the key before it if there is one.
+void CheckKeyTime(const DataNode& item, float time, std::optional<float> before);
 
 struct CurveKey {
     float time = 0.0f;

@@ -31,8 +31,8 @@ void ColliderSet::Remove(const Collider& collider) {
 
 void ColliderSet::Invalidate(SceneObject& object) {
     for (const SceneObject* below : object.Subtree()) {
-        if (!below->Get<Collider>()) continue;
-        for (const auto& entry : _entries) entry->isStale |= &entry->object == below;
+        const auto [first, last] = _entriesOf.equal_range(below);
+        for (auto each = first; each != last; ++each) each->second->isStale = true;
     }
     _mustSyncAll = true;
 }
