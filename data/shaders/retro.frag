@@ -1,6 +1,8 @@
 precision highp int;
 
 uniform sampler2D picture;
+uniform vec2 pictureSize;
+uniform float scale;  // Of each of its pixels on the display.
 uniform float steps;
 uniform float grain;
 uniform float grainSeed;
@@ -8,7 +10,6 @@ uniform float vignette;
 uniform float saturation;
 uniform float barWeight;
 
-in vec2 uv;
 out vec4 pixel;
 
 float Dither2x2(vec2 cell) { return fract(cell.x * 0.5 + cell.y * cell.y * 0.75); }
@@ -22,7 +23,8 @@ float Noise(vec2 cell) {
 }
 
 void main() {
-    vec2 cell = floor(gl_FragCoord.xy);
+    vec2 cell = floor(gl_FragCoord.xy / scale);
+    vec2 uv = (cell + 0.5) / pictureSize;
     vec2 offCentre = uv - 0.5;
     vec3 color = texture(picture, uv).rgb;
     color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, saturation);

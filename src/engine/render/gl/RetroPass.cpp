@@ -22,7 +22,6 @@ RetroPass::RetroPass(const DataFiles& files, const Samplers& samplers)
 
 void RetroPass::Resize(Int2 size) {
     _size = size;
-    AttachColor(_agedTarget, _aged, size);
     AttachColor(_drawnTarget, _drawn, size);
     glBindRenderbuffer(GL_RENDERBUFFER, _depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
@@ -42,13 +41,16 @@ void RetroPass::Begin(Int2 displaySize, const PostProcessProfile& profile) {
 }
 
 void RetroPass::End(const PostProcessProfile& profile, float barWeight, double seconds) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _agedTarget);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _size.x * _scale, _size.y * _scale);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_noVertices);
     glBindTexture(GL_TEXTURE_2D, _drawn);
     glBindSampler(0, _samplers.exact);
     _program.Use();
+    _program.Set("scale", static_cast<float>(_scale));
+    _program.Set("pictureSize", Vec2(_size));
     _program.Set("steps", static_cast<float>(profile.colorLevels - 1));
     _program.Set("grain", profile.grain);
     _program.Set("grainSeed", static_cast<float>(std::fmod(std::floor(seconds * kGrainsPerSecond), kGrainPatterns)));
@@ -56,11 +58,6 @@ void RetroPass::End(const PostProcessProfile& profile, float barWeight, double s
     _program.Set("saturation", profile.saturation);
     _program.Set("barWeight", barWeight);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x * _scale, _size.y * _scale, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace quendrel

@@ -6,7 +6,7 @@
 
 namespace quendrel {
 
-/// Gives the world a small picture to be drawn into, ages it, and blows it up to the display.
+/// Gives the world a small picture to be drawn into, and ages it on its way to the display, blown up by a whole number.
 class RetroPass {
 public:
     RetroPass(const DataFiles& files, const Samplers& samplers);
@@ -26,8 +26,6 @@ private:
     GlTexture _drawn;
     GlRenderbuffer _depth;
     GlFramebuffer _drawnTarget;
-    GlTexture _aged;
-    GlFramebuffer _agedTarget;
     Int2 _size{0};
     int _scale = 1;
 };

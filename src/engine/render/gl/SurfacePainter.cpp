@@ -1,5 +1,7 @@
 #include "engine/render/gl/SurfacePainter.h"
 
+#include <utility>
+
 #include "engine/render/lighting/Lightmap.h"
 
 namespace quendrel {
@@ -45,7 +47,11 @@ void SurfacePainter::Draw(std::span<const SurfaceDraw> draws, const Mat4& worldT
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const SurfaceDraw* last = nullptr;
+    bool hasFlushed = false;
     for (const SurfaceDraw& draw : draws) {
+        // A software driver paints nothing until it is flushed. The scenery comes first and is most of the picture:
+        // its painting can go on while the loose meshes are being handed over.
+        if (last && !last->instance && draw.instance && !std::exchange(hasFlushed, true)) glFlush();
         const ShaderProgram& program = ProgramFor(draw);
         const bool isNewProgram = !last || &program != &ProgramFor(*last);
         if (isNewProgram) {
