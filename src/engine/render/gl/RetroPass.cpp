@@ -8,13 +8,6 @@ namespace {
 constexpr double kGrainsPerSecond = 24.0;
 constexpr double kGrainPatterns = 64.0;
 
-void AttachColor(GLuint target, GLuint texture, Int2 size) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-}
-
 }  // namespace
 
 RetroPass::RetroPass(const DataFiles& files, const Samplers& samplers)
@@ -22,7 +15,10 @@ RetroPass::RetroPass(const DataFiles& files, const Samplers& samplers)
 
 void RetroPass::Resize(Int2 size) {
     _size = size;
-    AttachColor(_drawnTarget, _drawn, size);
+    glBindTexture(GL_TEXTURE_2D, _drawn);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, _drawnTarget);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _drawn, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, _depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
