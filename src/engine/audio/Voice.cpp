@@ -86,20 +86,22 @@ void Voice::ReclaimPlayedBuffers() {
 }
 
 // Whether the queue could run dry within the longest frame, the buffer that is playing not counted. Only then does a
-// step wait for the block being decoded, so the loopback output never runs dry: its mix is the same however fast the
-// decoding thread is.
+// step read a block itself, or wait for the one being decoded, so the loopback output never runs dry: its mix is the
+// same however fast the decoding thread is.
 bool Voice::IsRunningLow() const {
     const std::size_t waiting = std::max(kBufferCount - _spareBuffers.size(), std::size_t{1}) - 1;
     const double seconds = static_cast<double>(waiting * SoundBlock::kFrames) / _decoder->Format().rate;
     return seconds < Clock::kLongestFrame * std::max(_source->pitch, kLowestPitch);
 }
 
-std::unique_ptr<SoundBlock> Voice::NextBlock(bool mayWait) {
+// A voice that runs low reads for itself: it would have to wait, and waking the decoding thread, which yields to
+// everything else, takes far longer than the read. So a voice that has just started fills its queue here at once.
+std::unique_ptr<SoundBlock> Voice::NextBlock(bool isRunningLow) {
     std::unique_ptr<SoundBlock> block;
     if (!_readAhead.valid()) {
         block = std::make_unique<SoundBlock>();
         block->ReadFrom(*_decoder);
-    } else if (mayWait || _readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    } else if (isRunningLow || _readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         block = _readAhead.get();
     } else {
         return nullptr;
@@ -108,7 +110,7 @@ std::unique_ptr<SoundBlock> Voice::NextBlock(bool mayWait) {
         _decoder->Rewind();
         block->ReadFrom(*_decoder);
     }
-    if (block->IsFull(*_decoder)) _readAhead = _decoding.Read(*_decoder);
+    if (block->IsFull(*_decoder) && !isRunningLow) _readAhead = _decoding.Read(*_decoder);
     return block;
 }
 

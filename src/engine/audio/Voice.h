@@ -46,9 +46,8 @@ private:
     void FollowSource();
     void ReclaimPlayedBuffers();
     bool IsRunningLow() const;
-    /// None while the next block is still being decoded and the voice can do without it.
-    /// Null while the next block is still being read and there is no need to wait for it.
-    std::unique_ptr<SoundBlock> NextBlock(bool mayWait);
+    /// Null while the next block is still being read and the voice can do without it.
+    std::unique_ptr<SoundBlock> NextBlock(bool isRunningLow);
     void QueueBuffer(const SoundBlock& block);
     void ForgetReadAhead();
 

@@ -88,6 +88,9 @@ void ColliderSet::Build(ColliderEntry& entry) {
         entry.solids.push_back(std::make_unique<Solid>(shape.Placed(pose), &entry));
         entry.solids.back()->Rigid().setFriction(entry.collider.Friction());
     }
+    if (entry.isTrigger || entry.hasBody) {
+        _triggersAndBodies.insert(std::ranges::upper_bound(_triggersAndBodies, entry.id, {}, &ColliderEntry::id), &entry);
+    }
     if (entry.hasBody && IsMovedBy(*body, entry)) {
         entry.mover.emplace(*body, *entry.solids.front(), pose.scale * entry.localShapes.front().center);
         _moving.push_back(&entry);
@@ -109,6 +112,7 @@ void ColliderSet::Follow(ColliderEntry& entry) {
 void ColliderSet::Clear(ColliderEntry& entry) {
     for (const auto& solid : entry.solids) _simulation.Remove(*solid);
     if (entry.mover) std::erase(_moving, &entry);
+    if (entry.isTrigger || entry.hasBody) std::erase(_triggersAndBodies, &entry);
     entry.mover.reset();
     entry.solids.clear();
     _hasChanged = true;

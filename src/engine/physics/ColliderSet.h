@@ -31,6 +31,9 @@ public:
     /// Those that have a mover.
     const std::vector<ColliderEntry*>& Moving() const { return _moving; }
 
+    /// Those whose overlaps are reported: triggers and what has a body. In the order they were switched on.
+    const std::vector<ColliderEntry*>& TriggersAndBodies() const { return _triggersAndBodies; }
+
     /// Shows the interpolated bodies at `share` of the way through their last step.
     void ShowInterpolated(float share);
 
@@ -48,6 +51,7 @@ private:
     std::vector<std::unique_ptr<ColliderEntry>> _entries;
     std::unordered_multimap<const SceneObject*, ColliderEntry*> _entriesOf;
     std::vector<ColliderEntry*> _moving;
+    std::vector<ColliderEntry*> _triggersAndBodies;
     ChangedObjects _changes;  ///< Of the objects that have colliders.
     std::uint64_t _lastId = 0;
     bool _hasChanged = false;

@@ -135,8 +135,7 @@ void Physics::State::ListContacts() {
 
     triggers.clear();
     visitors.clear();
-    for (const auto& entry : colliders.Entries()) {
-        if (!entry->isTrigger && !entry->hasBody) continue;
+    for (const ColliderEntry* entry : colliders.TriggersAndBodies()) {
         for (const auto& solid : entry->solids) (entry->isTrigger ? triggers : visitors).push_back(solid.get());
     }
     for (const Solid* trigger : triggers) {

@@ -34,6 +34,20 @@ struct Gatherer final : btBroadphaseAabbCallback {
 
 }  // namespace
 
+// What is static never wakes, so these leave out nothing that Bullet's own would visit.
+void Simulation::World::saveKinematicState(btScalar seconds) {
+    for (int index = 0; index < m_nonStaticRigidBodies.size(); ++index) {
+        btRigidBody& body = *m_nonStaticRigidBodies[index];
+        if (body.getActivationState() != ISLAND_SLEEPING && body.isKinematicObject()) body.saveKinematicState(seconds);
+    }
+}
+
+void Simulation::World::updateAabbs() {
+    for (int index = 0; index < m_nonStaticRigidBodies.size(); ++index) {
+        if (m_nonStaticRigidBodies[index]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[index]);
+    }
+}
+
 bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
     return Solid::Of(*first).Entry().CollidesWith(Solid::Of(*second).Entry());
 }
@@ -56,20 +70,20 @@ Simulation::Simulation() : _configuration(SmallPools()) {
 
 void Simulation::Add(Solid& solid) {
     _world.addRigidBody(&solid.Rigid());
-    WakeAround(solid);
+    WakeAround(solid, solid.Bounds());
 }
 
 void Simulation::Remove(Solid& solid) {
     _world.removeRigidBody(&solid.Rigid());
-    WakeAround(solid);
+    WakeAround(solid, solid.Bounds());
 }
 
 void Simulation::Move(Solid& solid, const Vec3& center, const Quat& rotation) {
-    WakeAround(solid);
+    const Region left = solid.Bounds();
     solid.MoveTo(center, rotation);
     solid.Rigid().activate();
     UpdateBounds(solid);
-    WakeAround(solid);
+    WakeAround(solid, left.Joined(solid.Bounds()));  // Where it was and where it is.
 }
 
 std::span<Solid* const> Simulation::Near(const Region& region) {
@@ -90,9 +104,9 @@ std::vector<std::pair<const Solid*, const Solid*>> Simulation::TouchingPairs() c
     return pairs;
 }
 
-void Simulation::WakeAround(const Solid& solid) {
+void Simulation::WakeAround(const Solid& solid, const Region& region) {
     if (solid.Entry().isTrigger) return;
-    for (Solid* other : Near(solid.Bounds())) {
+    for (Solid* other : Near(region)) {
         if (other->Entry().CollidesWith(solid.Entry())) other->Rigid().activate();
     }
 }

@@ -31,18 +31,30 @@ public:
     std::vector<std::pair<const Solid*, const Solid*>> TouchingPairs() const;
 
 private:
+    /// Solids without a body never move by themselves, and there are many of them: the steps that look for what has
+    /// moved look among the bodies alone.
+    class World final : public btDiscreteDynamicsWorld {
+    public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    private:
+        void saveKinematicState(btScalar seconds) override;
+        void updateAabbs() override;
+    };
+
     struct PairFilter final : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
     };
 
-    void WakeAround(const Solid& solid);
+    /// What `solid` collides with in `region`.
+    void WakeAround(const Solid& solid, const Region& region);
 
     PairFilter _filter;
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    World _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
     std::vector<Solid*> _near;
 };
 
