@@ -89,7 +89,8 @@ void ColliderSet::Build(ColliderEntry& entry) {
         entry.solids.back()->Rigid().setFriction(entry.collider.Friction());
     }
     if (entry.isTrigger || entry.hasBody) {
-        _triggersAndBodies.insert(std::ranges::upper_bound(_triggersAndBodies, entry.id, {}, &ColliderEntry::id), &entry);
+        _triggersAndBodies.insert(std::ranges::upper_bound(_triggersAndBodies, entry.id, {}, &ColliderEntry::id),
+                                  &entry);
     }
     if (entry.hasBody && IsMovedBy(*body, entry)) {
         entry.mover.emplace(*body, *entry.solids.front(), pose.scale * entry.localShapes.front().center);
