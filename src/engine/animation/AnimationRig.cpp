@@ -1,5 +1,8 @@
 #include "engine/animation/AnimationRig.h"
 
+#include <span>
+#include <tuple>
+
 #include "engine/data/Schema.h"
 
 namespace quendrel {
@@ -20,12 +23,13 @@ Vec3* FindVectorField(const SceneObject& object, const std::string& name) {
 
 std::optional<AnimationRig> AnimationRig::Bind(const AnimationGraph& graph, SceneObject& root) {
     AnimationRig rig;
+    std::vector<std::tuple<std::size_t, std::size_t, const VectorCurve*>> bound;  // State, channel and curve.
     for (std::size_t state = 0; state < graph.states.size(); ++state) {
         for (const AnimationTrack& track : graph.states[state].tracks) {
             const Ref<SceneObject> object = root.Find(track.target);
             if (!object) return std::nullopt;
             const auto bind = [&](const std::optional<VectorCurve>& curve, Property property, Vec3* field) {
-                if (curve) rig.ChannelFor(*object, property, field, graph.states.size()).curves[state] = &*curve;
+                if (curve) bound.emplace_back(state, rig.ChannelFor(*object, property, field), &*curve);
             };
             Vec3* field = track.values ? FindVectorField(*object, track.field) : nullptr;
             if (track.values && !field) return std::nullopt;
@@ -34,6 +38,8 @@ std::optional<AnimationRig> AnimationRig::Bind(const AnimationGraph& graph, Scen
             bind(track.values, Property::Field, field);
         }
     }
+    rig._curves.resize(graph.states.size() * rig._channels.size());
+    for (const auto& [state, channel, curve] : bound) rig._curves[state * rig._channels.size() + channel] = curve;
     return rig;
 }
 
@@ -42,9 +48,11 @@ void AnimationRig::BeginFade() {
 }
 
 void AnimationRig::Apply(std::size_t state, float time, float fadeProgress) {
-    for (Channel& channel : _channels) {
+    const std::span curves = std::span(_curves).subspan(state * _channels.size(), _channels.size());
+    for (std::size_t index = 0; index < _channels.size(); ++index) {
+        Channel& channel = _channels[index];
         if (!channel.object) continue;
-        const VectorCurve* curve = channel.curves[state];
+        const VectorCurve* curve = curves[index];
         channel.value = Lerp(channel.faded, curve ? curve->Evaluate(time) : Vec3(0.0f), fadeProgress);
         switch (channel.property) {
             case Property::Position: channel.object->SetLocalPosition(channel.rest.position + channel.value); break;
@@ -56,13 +64,13 @@ void AnimationRig::Apply(std::size_t state, float time, float fadeProgress) {
     }
 }
 
-AnimationRig::Channel& AnimationRig::ChannelFor(SceneObject& object, Property property, Vec3* field,
-                                                std::size_t stateCount) {
-    for (Channel& channel : _channels) {
-        if (channel.object == &object && channel.property == property && channel.field == field) return channel;
-    }
-    return _channels.emplace_back(
-        Channel{object, property, field, object.LocalPose(), std::vector<const VectorCurve*>(stateCount)});
+std::size_t AnimationRig::ChannelFor(SceneObject& object, Property property, Vec3* field) {
+    const auto found = std::ranges::find_if(_channels, [&](const Channel& channel) {
+        return channel.object == &object && channel.property == property && channel.field == field;
+    });
+    const auto index = static_cast<std::size_t>(found - _channels.begin());
+    if (index == _channels.size()) _channels.push_back(Channel{object, property, field, object.LocalPose()});
+    return index;
 }
 
 }  // namespace quendrel

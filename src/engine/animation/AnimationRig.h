@@ -26,14 +26,14 @@ private:
         Property property = Property::Position;
         Vec3* field = nullptr;  ///< Lives as long as `object`.
         Pose rest{};
-        std::vector<const VectorCurve*> curves{};  ///< One for each state, or null.
         Vec3 faded{0.0f};
         Vec3 value{0.0f};
     };
 
-    Channel& ChannelFor(SceneObject& object, Property property, Vec3* field, std::size_t stateCount);
+    std::size_t ChannelFor(SceneObject& object, Property property, Vec3* field);
 
     std::vector<Channel> _channels;
+    std::vector<const VectorCurve*> _curves;  ///< Those of the first state for each channel, or null, then the next's.
 };
 
 }  // namespace quendrel
