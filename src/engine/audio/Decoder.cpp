@@ -45,6 +45,7 @@ public:
     }
 
     void Rewind() override { _unread = _samples; }
+    bool ReadsByCopying() const override { return true; }
 
 private:
     // In bytes.
@@ -100,6 +101,7 @@ public:
     }
 
     void Rewind() override { stb_vorbis_seek_start(_stream.get()); }
+    bool ReadsByCopying() const override { return false; }
 
 private:
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> _stream;

@@ -29,6 +29,9 @@ public:
     virtual std::size_t Read(std::span<std::int16_t> samples) = 0;
     virtual void Rewind() = 0;
 
+    /// Whether a read is no more than a copy, which costs less than handing it to another thread.
+    virtual bool ReadsByCopying() const = 0;
+
 protected:
     SoundFormat _format;
 };

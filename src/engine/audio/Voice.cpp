@@ -95,7 +95,8 @@ bool Voice::IsRunningLow() const {
 }
 
 // A voice that runs low reads for itself: it would have to wait, and waking the decoding thread, which yields to
-// everything else, takes far longer than the read. So a voice that has just started fills its queue here at once.
+// everything else, takes far longer than the read. So a voice that has just started fills its queue here at once, and
+// a file that is only copied is never handed over at all.
 std::unique_ptr<SoundBlock> Voice::NextBlock(bool isRunningLow) {
     std::unique_ptr<SoundBlock> block;
     if (!_readAhead.valid()) {
@@ -110,7 +111,9 @@ std::unique_ptr<SoundBlock> Voice::NextBlock(bool isRunningLow) {
         _decoder->Rewind();
         block->ReadFrom(*_decoder);
     }
-    if (block->IsFull(*_decoder) && !isRunningLow) _readAhead = _decoding.Read(*_decoder);
+    if (block->IsFull(*_decoder) && !isRunningLow && !_decoder->ReadsByCopying()) {
+        _readAhead = _decoding.Read(*_decoder);
+    }
     return block;
 }
 

@@ -13,7 +13,7 @@
 namespace quendrel {
 
 /// One of the sounds that can be heard at once. It keeps up to a second of its clip queued ahead of what is being
-/// mixed, and has the block after that decoded on the decoding thread.
+/// mixed, and has the block after that of a compressed clip decoded on the decoding thread.
 class Voice {
 public:
     explicit Voice(DecodingThread& decoding);
