@@ -1,5 +1,10 @@
+#include "engine/data/AssetLibrary.h"
+#include "engine/dialogue/Dialogue.h"
+#include "engine/dialogue/SubtitlePanel.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiButton.h"
 #include "player/camera/CameraLook.h"
+#include "player/items/EquipableItem.h"
 #include "player/items/EquipableSwitcher.h"
 #include "player/movement/Player.h"
 #include "player/movement/PlayerMovement.h"
@@ -14,7 +19,58 @@ using testing::HasSubstr;
 constexpr StartPlace kBeforeTheCounter{{0.0f, -0.5f}, 0.0f};
 constexpr Vec2 kAhead{0.0f, 1.0f};
 
-class WalkingTest : public ShopTest {};
+class WalkingTest : public ShopTest {
+protected:
+    static bool IsTakenOver() { return Player::Instance->GetPlayerMovement()->IsTakenOver(); }
+
+    struct Moment {
+        const char* name;
+        float seconds;  ///< After the jump. Without a jump, negative.
+    };
+    static constexpr std::array kMoments{Moment{"rising", 0.1f}, Moment{"at the top", 0.3f},
+                                         Moment{"coming down", 0.5f}, Moment{"on the ground", -1.0f}};
+
+    /// Jumps, and uses the thing at the moment. Answers how high above the floor the feet were during the take-over
+    /// at most, and from 0.8 s into it until its end.
+    std::pair<float, float> TakeOverAt(Driver& driver, std::string_view thing, const Moment& moment) {
+        // Near enough for the thing to stay under the crosshair while the view rises and falls.
+        driver.Approach(thing);
+        const Vec3 there = driver.Find(thing)->Position();
+        const Vec2 place = driver.Place();
+        const Vec2 towards = Vec2(there.x, there.z) - place;
+        if (glm::length(towards) > 0.6f) driver.WalkTo(place + towards * (1.0f - 0.5f / glm::length(towards)));
+        driver.Select(thing);
+        const float floor = Player::Instance->Position().y;
+        if (moment.seconds >= 0.0f) {
+            driver.gestures.Tap(Key::Space);
+            driver.Wait(moment.seconds);
+        }
+        EXPECT_EQ(Player::Instance->Position().y - floor > 0.1f, moment.seconds >= 0.0f) << moment.name;
+        driver.Use();
+        driver.WaitFor("the take-over", IsTakenOver, 0.1f);
+
+        float highest = 0.0f;
+        float settled = 0.0f;
+        for (float time = 0.0f; IsTakenOver() && time < 3.0f; time += frameSeconds) {
+            driver.Step();
+            const float height = Player::Instance->Position().y - floor;
+            highest = std::max(highest, height);
+            if (time > 0.8f) settled = std::max(settled, std::abs(height));
+        }
+        return {highest, settled};
+    }
+
+    /// Taps through the conversation, and waits for the player to be free.
+    void Converse(Driver& driver) {
+        const Dialogue& dialogue = Use<Dialogue>();
+        while (dialogue.IsConversationActive()) {
+            const auto choices = Find<SubtitlePanel>("/Subtitles").OpenChoices();
+            driver.Press(choices.empty() ? Object("/Subtitles/View/Continue") : choices.front()->Object());
+            driver.Wait(0.5f);
+        }
+        driver.WaitFor("control", [] { return !IsTakenOver(); });
+    }
+};
 
 class WalkingStyleTest : public ShopTest, public testing::WithParamInterface<PlayStyle> {
 protected:
@@ -138,6 +194,29 @@ TEST_F(WalkingTest, TheDriverSaysWhereItIsStuck) {
         },
         testing::ThrowsMessage<Stuck>(
             testing::AllOf(HasSubstr("walking to (0, -1.4) (there is no way)"), HasSubstr("-0.50)"))));
+}
+
+TEST_F(WalkingTest, ATakeOverInMidJumpLetsThePlayerDownAndHoldsItOnTheFloor) {
+    constexpr float kTopOfAJump = 0.39f;
+    style = PlayStyle::Desk;
+    Driver& driver = PlayFreeShop();
+    for (const Moment& moment : kMoments) {
+        const auto [highest, settled] = TakeOverAt(driver, "/Risa", moment);
+        EXPECT_LT(highest, kTopOfAJump + 0.02f) << "Talking, " << moment.name;
+        EXPECT_LT(settled, 0.005f) << "Talking, " << moment.name;
+        Converse(driver);
+    }
+
+    Restart();
+    Driver& cleaner = PlayFreeShop(StartPlace{{0.0f, 1.2f}, 180.0f});
+    Object("/Dirt").SetActive(true);
+    EquipableSwitcher::Instance->TryEquipNewItem(Use<AssetLibrary>().Load<EquipableItem>("items/mop"));
+    for (int stain = 0; stain < 3; ++stain) {
+        const Moment& moment = kMoments.at(stain);
+        const auto [highest, settled] = TakeOverAt(cleaner, fmt::format("/Dirt/Stain{}", stain + 1), moment);
+        EXPECT_LT(highest, kTopOfAJump + 0.02f) << "Mopping, " << moment.name;
+        EXPECT_LT(settled, 0.005f) << "Mopping, " << moment.name;
+    }
 }
 
 }  // namespace

@@ -156,6 +156,10 @@ void PlayerMovement::WalkOnGround(float targetSpeed) {
 void PlayerMovement::SteerInAir() {
     RampSpeed(_walkSpeed + _speedModifierAddictive);
     _moveDirection *= _airSpeedMultiplier;
+    Fall();
+}
+
+void PlayerMovement::Fall() {
     _yVelocity = glm::clamp(_yVelocity + kGravity.y * _gravityMultiplier * DeltaTime(), -_gravityMax, _gravityMax);
 }
 

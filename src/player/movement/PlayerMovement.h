@@ -92,6 +92,7 @@ private:
 
     void WalkOnGround(float targetSpeed);
     void SteerInAir();  ///< And fall.
+    void Fall();
     void RampSpeed(float target);
     Vec3 AlongGround(const Vec3& direction) const;
 
