@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/data/AssetLibrary.h"
+#include "engine/render/Light.h"
 #include "player/interaction/InteractReceiver.h"
 #include "player/items/EquipableItem.h"
 #include "player/items/EquipableSwitcher.h"
@@ -104,6 +107,30 @@ TEST_F(FixturesTest, TheCorridorHasALightSwitchAndAHatch) {
     Swing(driver, "/StockHatch/Leaf");
     EXPECT_GT(Object("/StockHatch/Leaf").Position().y, 1.6f);
     EXPECT_LT(Object("/StockHatch/Leaf").Position().z, 1.0f);
+}
+
+TEST_F(FixturesTest, TheCorridorsTubeFlickersAgainOnceItIsSwitchedBackOn) {
+    Driver& driver = PlayFreeShop(StartPlace{{-5.4f, 0.0f}, 90.0f});
+    const Light& tube = Find<Light>("/Corridor/Lights/West");
+    const auto levelsInASecond = [&] {
+        std::set<float> levels;
+        for (int frame = 0; frame < 60; ++frame) {
+            driver.Step();
+            levels.insert(tube.intensity);
+        }
+        return levels;
+    };
+    EXPECT_GE(levelsInASecond().size(), 5U);
+
+    for (int press = 0; press < 2; ++press) {
+        driver.Use("/LightSwitch");
+        driver.Wait(0.5f);
+    }
+    ASSERT_TRUE(Object("/Corridor/Lights").IsActive());
+    const std::set<float> levels = levelsInASecond();
+    EXPECT_GE(levels.size(), 5U);
+    EXPECT_GE(*levels.begin(), 0.6f);
+    EXPECT_LE(*levels.rbegin(), 0.85f);
 }
 
 TEST_F(FixturesTest, TheBinTakesACupButNotTheMop) {

@@ -16,7 +16,12 @@ void TorchFlicker::Describe(Schema<TorchFlicker>& schema) {
 
 void TorchFlicker::OnStart() {
     _light = Get<Light>();
-    StartRoutine(LightChanger());
+    _changer = StartRoutine(LightChanger());
+}
+
+// The routine ends whenever the object is switched off, as the light switch does with the corridor's tubes.
+void TorchFlicker::OnEnable() {
+    if (_light && !_changer) _changer = StartRoutine(LightChanger());
 }
 
 Routine TorchFlicker::LightChanger() {

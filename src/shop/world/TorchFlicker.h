@@ -6,7 +6,8 @@ namespace quendrel {
 
 class Light;
 
-/// Makes the light beside it flicker. Once `flicker` is found off, it never starts again.
+/// Makes the light beside it flicker. Once `flicker` is found off, it starts again only when the light comes back
+/// from being switched off.
 class TorchFlicker final : public Component {
 public:
     static void Describe(Schema<TorchFlicker>& schema);
@@ -15,6 +16,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
 
     Routine LightChanger();
 
@@ -23,6 +25,7 @@ private:
     float timeRate = 0.1f;  ///< Scaled seconds between steps.
 
     Ref<Light> _light;
+    RoutineHandle _changer;
     float noise = 0.0f;
 };
 
