@@ -10,6 +10,7 @@
 #include "shop/tasks/TaskManager.h"
 #include "shop/world/CounterDoor.h"
 #include "shop/world/InteractableDirt.h"
+#include "support/PooledSounds.h"
 #include "support/ShopTest.h"
 
 namespace quendrel {
@@ -131,6 +132,27 @@ TEST_F(FixturesTest, TheCorridorsTubeFlickersAgainOnceItIsSwitchedBackOn) {
     EXPECT_GE(levels.size(), 5U);
     EXPECT_GE(*levels.begin(), 0.6f);
     EXPECT_LE(*levels.rbegin(), 0.85f);
+}
+
+TEST_F(FixturesTest, TheSwitchAndTheHatchGiveBackTheirSourcesOnceTheirSoundsEnd) {
+    Driver& driver = PlayFreeShop(StartPlace{{-5.4f, 0.0f}, 90.0f});
+    driver.Wait(3.0f);
+    const auto hums = OutOfThePool(Use<Scene>());
+    std::set<std::string> heard;
+    driver.afterFrame = [&] {
+        const auto out = OutOfThePool(Use<Scene>());
+        heard.insert(out.begin(), out.end());
+    };
+
+    for (int press = 0; press < 4; ++press) {
+        driver.Use("/LightSwitch");
+        driver.Wait(0.5f);
+    }
+    driver.WalkTo({-7.4f, -0.2f});
+    for (int swing = 0; swing < 2; ++swing) Swing(driver, "/StockHatch/Leaf");
+    driver.Wait(5.0f);
+    EXPECT_TRUE(heard.contains("sounds/switch") && heard.contains("sounds/hatch"));
+    EXPECT_EQ(OutOfThePool(Use<Scene>()), hums);
 }
 
 TEST_F(FixturesTest, TheBinTakesACupButNotTheMop) {

@@ -18,6 +18,7 @@
 #include "shop/world/Mop.h"
 #include "shop/world/Stool.h"
 #include "support/BotTest.h"
+#include "support/PooledSounds.h"
 
 namespace quendrel {
 namespace {
@@ -76,6 +77,15 @@ TEST_F(WholeDayTest, ASecondDayPlaysLikeTheFirst) {
     EXPECT_EQ(first.at("sounds/jumpscare"), 1U);
     EXPECT_EQ(first.at("sounds/combine"), 6U);
     EXPECT_EQ(TallyADay(), first);
+}
+
+TEST_F(WholeDayTest, ADayEndsWithOnlyTheHumsOutOfThePool) {
+    PlayTo(Stage::Stage2);
+    const auto atTheStart = OutOfThePool(Use<Scene>());
+    EXPECT_EQ(atTheStart.count("sounds/tube_buzz"), 2U);
+    PlayTo(Stage::Stage14_EndShift);
+    Run(5.0f);
+    EXPECT_EQ(OutOfThePool(Use<Scene>()), atTheStart);
 }
 
 TEST_F(WholeDayTest, TheExitRefusesWhoeverStillHoldsTheMop) {

@@ -29,13 +29,15 @@ void OneShotSoundPlayer::PlaySound() {
         return;
     }
     SoundManager& sounds = *SoundManager::Instance;
+    // Only a loop waits for `StopSound`. A sound that ends by itself gives its source back then, however often it is
+    // played.
+    const bool shouldReleaseManually = _shouldLoop;
     if (_positionToPlay) {
         const Vec3 position = _positionToPlay->Position();
         _pooledAudioSource =
-            sounds.PlayOneShot(_soundToPlay, position, _soundVolume, _soundPitch, /*shouldReleaseManually=*/true);
+            sounds.PlayOneShot(_soundToPlay, position, _soundVolume, _soundPitch, shouldReleaseManually);
     } else {
-        _pooledAudioSource =
-            sounds.PlayOneShot(_soundToPlay, _soundVolume, _soundPitch, /*shouldReleaseManually=*/true);
+        _pooledAudioSource = sounds.PlayOneShot(_soundToPlay, _soundVolume, _soundPitch, shouldReleaseManually);
     }
     _pooledAudioSource.SetLoop(_shouldLoop);
 }

@@ -4,12 +4,14 @@
 
 namespace quendrel {
 
-/// Plays one clip through the sound manager, once or in a loop, until it is stopped or a scene load is announced.
+/// Plays one clip through the sound manager, once or in a loop, until it ends, is stopped or a scene load is
+/// announced.
 class OneShotSoundPlayer final : public Component {
 public:
     static void Describe(Schema<OneShotSoundPlayer>& schema);
 
-    /// A sound that is still playing from an earlier call plays on, out of reach of `StopSound`.
+    /// A sound that is still playing from an earlier call plays on, out of reach of `StopSound`, and its source goes
+    /// back when it ends, unless it loops.
     void PlaySound();
     void StopSound();
 
