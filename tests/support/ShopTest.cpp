@@ -9,9 +9,13 @@ Driver& ShopTest::Play(const std::string& scene) {
 }
 
 Driver& ShopTest::PlayFreeShop(std::optional<StartPlace> start) {
+    return PlayFreeShop([start] { return start; });
+}
+
+Driver& ShopTest::PlayFreeShop(const std::function<std::optional<StartPlace>()>& start) {
     LeaveOutTheDay(files);
     Driver& driver = Load(kShopScene);
-    if (start) StartPlayerAt(*start);
+    if (const auto place = start()) StartPlayerAt(*place);
     driver.Wait(1.0f);
     return driver;
 }

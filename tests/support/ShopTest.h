@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "playtest/Driver.h"
@@ -16,6 +17,9 @@ protected:
 
     /// The shop without the day's script. The player is free, and its view has settled.
     Driver& PlayFreeShop(std::optional<StartPlace> start = {});
+
+    /// The same, with a start that is worked out from the shop as it is loaded, before its first frame.
+    Driver& PlayFreeShop(const std::function<std::optional<StartPlace>()>& start);
 
     PlayStyle style = PlayStyle::Touch;
 

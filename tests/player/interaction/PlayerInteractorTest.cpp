@@ -30,7 +30,7 @@ protected:
 - {name: Left, position: [-0.5, 1.5, 2], BoxCollider: {}, InteractReceiver: {_interactPromptString: Left, _controlPromptString: Push}}
 - {name: Right, position: [0.5, 1.5, 2], BoxCollider: {}, InteractReceiver: {_interactPromptString: Right, _interactiveObjects: [/Linked]}}
 - {name: Shy, position: [2, 1.5, 0], BoxCollider: {}, InteractReceiver: {_doNotShowInteractPromptIfNoControlPrompts: true}}
-- {name: Linked, position: [0, 1.5, -2.6], BoxCollider: {}, InteractReceiver: {}}
+- {name: Linked, position: [0, 1.5, -3], BoxCollider: {}, InteractReceiver: {}}  # just out of reach
 - {name: Curtain, active: false, position: [0, 1.5, 1], BoxCollider: {size: [2, 2, 0.1]}}
 - {position: [0, 1.5, 0.7], BoxCollider: {size: [2, 2, 0.1], trigger: true}}
 )");
