@@ -107,6 +107,24 @@ TEST_P(MenusTest, NoControlOfTheMainMenuIsDead) {
     EXPECT_TRUE(Object(kRows + "Language/StandingRemark").IsActive());
 }
 
+TEST_P(MenusTest, TheLanguageRowNamesTheLanguageOfTheTextsBeforeAndAfterAPick) {
+    options.language = "ja";
+    const std::string caption = kRows + "Language/Dropdown/Caption";
+    Driver& driver = Play("MainMenu");
+    driver.Press("/Menus/Main/Entries/Options");
+    EXPECT_EQ(Settled(), "Options");
+    EXPECT_EQ(Find<UiText>(caption).Text(), "日本語");
+    Pick(driver, "Language", "Deutsch");
+    EXPECT_EQ(Find<UiText>(caption).Text(), "日本語");
+    EXPECT_TRUE(Object(kRows + "Language/StandingRemark").IsActive());
+
+    Driver& shop = PlayFreeShop();
+    shop.Pause();
+    shop.Press("/Menus/Pause/Entries/Options");
+    EXPECT_EQ(Settled(), "Options");
+    EXPECT_EQ(Find<UiText>(caption).Text(), "日本語");
+}
+
 TEST_P(MenusTest, ThePauseScreenLeadsToOptionsBackToTheGameAndOut) {
     Driver& driver = PlayFreeShop();
     driver.Pause();

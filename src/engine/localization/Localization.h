@@ -21,6 +21,9 @@ public:
     const std::vector<std::string>& Locales() const { return _codes; }
     const std::string& SelectedLocale() const { return _codes[_selected]; }
 
+    /// The locale whose table the texts come from: the pinned one, if any, else the selected one.
+    std::size_t ShownLocale() const { return ShownIndex(); }
+
     /// An index outside the list is ignored.
     void SelectLocale(int index);
 

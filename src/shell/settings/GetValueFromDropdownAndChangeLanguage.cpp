@@ -13,7 +13,7 @@ void GetValueFromDropdownAndChangeLanguage::Describe(Schema<GetValueFromDropdown
 }
 
 void GetValueFromDropdownAndChangeLanguage::ApplyIndex() {
-    _textDropdown->SetValue(LocaleManager::Instance->GetLocaleLanguageIndex());
+    _textDropdown->SetValue(LocaleManager::Instance->GetShownLanguageIndex());
 }
 
 void GetValueFromDropdownAndChangeLanguage::GetSelectedIndex() {
@@ -22,6 +22,7 @@ void GetValueFromDropdownAndChangeLanguage::GetSelectedIndex() {
     if (const auto index = LocaleManager::LocaleIndexOf(static_cast<LocaleManager::LocaleLanguage>(entry))) {
         LocaleManager::Instance->SetLocaleLanguageByIndex(*index);
     }
+    ApplyIndex();  // The pick may leave the language as it was, and the row must not say otherwise.
 }
 
 }  // namespace quendrel

@@ -4,7 +4,7 @@
 
 namespace quendrel {
 
-/// Shows the language in a dropdown whose entries follow `LocaleLanguage`, and hands the player's pick on.
+/// Shows the texts' language in a dropdown whose entries follow `LocaleLanguage`, and hands the player's pick on.
 class GetValueFromDropdownAndChangeLanguage final : public Component {
 public:
     static void Describe(Schema<GetValueFromDropdownAndChangeLanguage>& schema);

@@ -43,6 +43,14 @@ int LocaleManager::GetLocaleLanguageIndex() const {
                                                            : kUnknownLanguage;
 }
 
+int LocaleManager::GetShownLanguageIndex() const {
+    const auto shown = static_cast<int>(Use<Localization>().ShownLocale());
+    for (int entry = 0; LocaleIndexOf(static_cast<LocaleLanguage>(entry)); ++entry) {
+        if (LocaleIndexOf(static_cast<LocaleLanguage>(entry)) == shown) return entry;
+    }
+    return kUnknownLanguage;
+}
+
 void LocaleManager::DeletePlayerPref() { Use<Preferences>().DeleteKey(PLAYER_PREFS_LOCALE); }
 
 void LocaleManager::OnCreate() {

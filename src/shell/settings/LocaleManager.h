@@ -25,6 +25,9 @@ public:
     void SetLocaleLanguageByIndex(int localeLanguageIndex);
     void SetLocaleLanguage(LocaleLanguage localeLanguage);
     int GetLocaleLanguageIndex() const;
+
+    /// The language that the texts are in, which a pinned locale decides; -999 for one outside the enumeration.
+    int GetShownLanguageIndex() const;
     void DeletePlayerPref();
 
     /// Once after all start steps, and after every change of locale.

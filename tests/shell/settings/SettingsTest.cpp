@@ -68,7 +68,7 @@ TEST_F(SettingsTest, TheLanguageIsFixedWhateverIsStoredOrPicked) {
     Step(3);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(Use<Preferences>().GetInt("Locale", -1), 0);
-    EXPECT_EQ(Find<UiText>("/Language/Caption").Text(), "中文");
+    EXPECT_EQ(Find<UiText>("/Language/Caption").Text(), "English");
 
     LocaleManager::Instance->SetLocaleLanguage(LocaleManager::LocaleLanguage::en);
     EXPECT_EQ(Use<Localization>().SelectedLocale(), "en");
@@ -78,6 +78,7 @@ TEST_F(SettingsTest, TheLanguageIsFixedWhateverIsStoredOrPicked) {
     Find<UiDropdown>("/Language").SetValue(2);
     EXPECT_EQ(Use<Localization>().SelectedLocale(), "zh");
     EXPECT_EQ(LocaleManager::Instance->GetLocaleLanguageIndex(), 1);
+    EXPECT_EQ(Find<UiText>("/Language/Caption").Text(), "English");
 }
 
 }  // namespace
