@@ -47,6 +47,7 @@
 #include "player/movement/PlayerModifier.h"
 #include "player/movement/PlayerMovement.h"
 #include "player/state/CursorManager.h"
+#include "player/state/PauseButton.h"
 #include "player/state/PauseManager.h"
 
 namespace quendrel {
@@ -89,6 +90,7 @@ void RegisterPlayerTypes(Registry& registry) {
 
     // State
     registry.Add<CursorManager>();
+    registry.Add<PauseButton>();
     registry.Add<PauseManager>();
 
     // Interaction

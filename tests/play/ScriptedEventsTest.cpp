@@ -96,5 +96,36 @@ TEST_F(ScriptedEventsTest, AcceptedSheQueuesOnceEvenAfterAPauseInTheScare) {
     driver.WaitFor("the door to shut", [this] { return IsDoorShut(); });
 }
 
+TEST_F(ScriptedEventsTest, ThePauseButtonIsShownOnlyWhileAPressWouldPause) {
+    for (const bool isScare : {false, true}) {
+        Driver& driver = isScare ? PlayFreeShop(StartPlace{{0.0f, 0.0f}, 0.0f}) : PlayFreeShop();
+        const SceneObject& button = Object("/Interface/Controls/Pause");
+        PlayerMovement& movement = *Player::Instance->GetPlayerMovement();
+        bool hasEntered = false;
+        for (Event<PlayerMovement&>* enter : {&movement.OnEnterConversationState, &movement.OnEnterBusyState}) {
+            enter->Subscribe(this, [&hasEntered] { hasEntered = true; });
+        }
+        int shownWhileRefused = 0;
+        driver.afterFrame = [&] { shownWhileRefused += hasEntered && button.IsActive() && movement.IsTakenOver(); };
+
+        if (isScare) {
+            RunAtTheSign(driver);
+            LetGo();
+            EXPECT_EQ(Converse(driver, kRefuse), "Lady");
+        } else {
+            driver.Use("/Risa");
+            Converse(driver);
+        }
+        driver.WaitFor("control", IsFree);
+        driver.Wait(0.1f);
+        EXPECT_TRUE(hasEntered);
+        EXPECT_EQ(shownWhileRefused, 0);
+        driver.afterFrame = nullptr;
+
+        driver.Press("/Interface/Controls/Pause");
+        EXPECT_TRUE(PauseManager::Instance->GetIsMenuOpened());
+    }
+}
+
 }  // namespace
 }  // namespace quendrel

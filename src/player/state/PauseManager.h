@@ -14,6 +14,9 @@ public:
 
     /// Still true for half a second after the menu has closed.
     bool GetIsMenuOpened() const { return _isMenuOpened; }
+
+    /// Whether the scene lets the pause input open the menu at all; a take-over refuses it too.
+    bool GetCanEnterPause() const { return !_disallowPausing && !_doNotAllowToEnterPause; }
     void OpenMenu();
     void CloseMenu();
 
