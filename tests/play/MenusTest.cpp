@@ -6,6 +6,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/OnScreenStick.h"
 #include "engine/ui/Ui.h"
 #include "shell/menus/OptionsUI.h"
 #include "shell/scenes/Loader.h"
@@ -297,6 +299,33 @@ TEST_F(MenuScreensTest, AnEntryThatThePauseKeyHidesUnderTheMouseDoesNotStayLit) 
     driver.gestures.Tap(Key::Escape);
     Run(0.5f);
     EXPECT_EQ(Find<UiText>(label).tint, rest);
+}
+
+TEST_F(MenuScreensTest, NothingOfThePauseScreenLiesOverAControlOnAnyScreen) {
+    const auto overlap = [](const UiFrame& one, const UiFrame& other) {
+        const Vec2 shared = glm::min(one.Max(), other.Max()) - glm::max(one.origin, other.origin);
+        return shared.x > 0.0f && shared.y > 0.0f;
+    };
+    for (const Int2 size : {Int2(1024, 768), Int2(1280, 720), Int2(1600, 720)}) {
+        Restart();
+        options.display.size = size;
+        Driver& driver = PlayFreeShop();
+        driver.Pause();
+        driver.Press("/Menus/Pause/Entries/Wishlist");
+
+        std::vector<Ref<SceneObject>> controls;
+        for (const auto& button : Use<Scene>().Root().GetAllInChildren<OnScreenButton>())
+            controls.emplace_back(&button->Object());
+        for (const auto& stick : Use<Scene>().Root().GetAllInChildren<OnScreenStick>())
+            controls.emplace_back(&stick->Object());
+        ASSERT_EQ(controls.size(), 5U);
+        for (const auto& part : Object("/Menus/Pause").GetAllInChildren<UiText>()) {
+            for (const Ref<SceneObject>& control : controls) {
+                EXPECT_FALSE(overlap(Use<Ui>().FrameOf(part->Object()), Use<Ui>().FrameOf(*control)))
+                    << part->Text() << " over " << control->Label() << " at " << size.x << "x" << size.y;
+            }
+        }
+    }
 }
 
 TEST_F(MenuScreensTest, EveryTextFitsItsBoxAndTheNarrowestScreenInEveryLanguage) {
