@@ -1,4 +1,5 @@
 #include "engine/data/AssetLibrary.h"
+#include "engine/render/Aabb.h"
 #include "engine/text/WorldText.h"
 #include "player/items/InventoryItem.h"
 #include "player/items/Pickup.h"
@@ -55,6 +56,36 @@ TEST_F(StoreTest, OnlyAWholeOrderIsHandedOverAndTheLastDrinksSetDownGoFirst) {
     EXPECT_TRUE(first);
     EXPECT_FALSE(second || taro);
     EXPECT_THAT(RegisterTexts(), ElementsAre("ORDER", "$0.00"));
+}
+
+// Through the coarse picture of the world, a name needs about seven of its lines to be read.
+TEST_F(StoreTest, EveryOrderOnTheRegisterCanBeReadFromTheMiddleOfTheContainers) {
+    constexpr float kLinesToTheRadian = 360.0f / glm::radians(60.0f);  // The picture's lines, under the camera's view.
+    constexpr float kLeastLines = 7.0f;
+    const std::vector<std::vector<std::string>> orders{{"taro_tea_sealed", "matcha_tea_sealed"}, {"milk_tea_sealed"}};
+    for (const std::string language : {"zh", "en", "de", "ja", "ko", "ru"}) {
+        for (const auto& order : orders) {
+            Restart();
+            options.language = language;
+            StandBehindTheCounter();
+            std::vector<Asset<InventoryItem>> items;
+            for (const std::string& name : order) items.push_back(Item(name));
+            StoreManager::Instance->SendOrders(items);
+            Run(0.1f);
+
+            const auto rows = Object("/Register/Display/Order").GetAllInChildren<WorldText>();
+            ASSERT_EQ(rows.size(), order.size());
+            for (const Ref<WorldText>& row : rows) {
+                const Aabb bounds = row->MeshToDraw(Vec3(0.0f))->Bounds();
+                const float height =
+                    glm::distance(row->MeshToWorld() * Vec4(bounds.min, 1.0f),
+                                  row->MeshToWorld() * Vec4(bounds.min.x, bounds.max.y, bounds.min.z, 1.0f));
+                const Vec3 eye = Object("/TaroTeaContainer").Position() + Vec3(0.0f, 0.6f, 0.7f);  // At arm's length.
+                const float lines = height / glm::distance(eye, row->Object().Position()) * kLinesToTheRadian;
+                EXPECT_GE(lines, kLeastLines) << row->Text();
+            }
+        }
+    }
 }
 
 TEST_F(StoreTest, HoweverMuchMoneyIsLeftLyingItCanAllBeTakenFromBehindTheCounter) {
