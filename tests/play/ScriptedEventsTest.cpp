@@ -85,7 +85,7 @@ TEST_F(ScriptedEventsTest, AcceptedSheQueuesOnceEvenAfterAPauseInTheScare) {
     LetGo();
     PauseManager::Instance->OpenMenu();
     driver.Wait(20.0f);
-    PauseManager::Instance->CloseMenu();
+    driver.Press("/Menus/Pause/Entries/Play");
     EXPECT_EQ(Converse(driver, kAccept), "Lady");
 
     for (const float z : {-0.4f, 1.0f, -0.4f}) driver.WalkTo({-1.0f, z});
