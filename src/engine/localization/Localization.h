@@ -22,7 +22,7 @@ public:
     const std::string& SelectedLocale() const { return _codes[_selected]; }
 
     /// The locale whose table the texts come from: the pinned one, if any, else the selected one.
-    std::size_t ShownLocale() const { return ShownIndex(); }
+    std::size_t ShownIndex() const { return _pinned.value_or(_selected); }
 
     /// An index outside the list is ignored.
     void SelectLocale(int index);
@@ -36,8 +36,6 @@ public:
     Event<> OnLocaleChanged;
 
 private:
-    std::size_t ShownIndex() const { return _pinned.value_or(_selected); }
-
     std::vector<std::string> _codes;
     std::vector<StringTable> _tables;
     std::size_t _selected = 0;

@@ -4,8 +4,8 @@
 
 namespace quendrel {
 
-/// The on-screen pause button: its object is active only while a press would open the pause menu, so that a tap
-/// there in a conversation or a take-over does not look like a refusal.
+/// Shows the on-screen pause button only while a press would open the pause menu: in a conversation or a take-over
+/// the pause is refused, and a tap there would only move the conversation on.
 class PauseButton final : public Component {
 private:
     void OnStart() override;

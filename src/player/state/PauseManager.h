@@ -17,6 +17,7 @@ public:
 
     /// Whether the scene lets the pause input open the menu at all; a take-over refuses it too.
     bool GetCanEnterPause() const { return !_disallowPausing && !_doNotAllowToEnterPause; }
+
     void OpenMenu();
     void CloseMenu();
 

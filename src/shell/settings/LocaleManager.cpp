@@ -44,7 +44,7 @@ int LocaleManager::GetLocaleLanguageIndex() const {
 }
 
 int LocaleManager::GetShownLanguageIndex() const {
-    const auto shown = static_cast<int>(Use<Localization>().ShownLocale());
+    const auto shown = static_cast<int>(Use<Localization>().ShownIndex());
     for (int entry = 0; LocaleIndexOf(static_cast<LocaleLanguage>(entry)); ++entry) {
         if (LocaleIndexOf(static_cast<LocaleLanguage>(entry)) == shown) return entry;
     }

@@ -28,6 +28,7 @@ public:
 
     /// The language that the texts are in, which a pinned locale decides; -999 for one outside the enumeration.
     int GetShownLanguageIndex() const;
+
     void DeletePlayerPref();
 
     /// Once after all start steps, and after every change of locale.
