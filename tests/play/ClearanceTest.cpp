@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <iostream>
+#include <set>
+
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "player/movement/Player.h"
+#include "playtest/FloorMap.h"
+#include "shop/world/SwingDoor.h"
+#include "support/DrawnSurfaces.h"
+#include "support/ShopTest.h"
+
+namespace quendrel {
+namespace {
+
+constexpr float kAnkle = 0.1f;      // A shape that ends lower is floor,
+constexpr float kHead = 1.5f;       // and one that begins higher is ceiling.
+constexpr float kStandOff = 0.45f;  // Metres between the capsule and the face that a walk begins before.
+constexpr float kFaceStep = 1.0f;   // Metres between the walks into one long face.
+constexpr Vec2 kInTheCorridor{-6.0f, 0.0f};
+
+struct Solid {
+    Shape shape;
+    std::string what;
+};
+
+/// A walk straight at a face of something solid.
+struct Approach {
+    Vec2 from;
+    Vec2 to;
+    std::string what;
+};
+
+bool IsBelow(const SceneObject& object, const SceneObject& top) {
+    for (const SceneObject* one = &object; one; one = one->Parent()) {
+        if (one == &top) return true;
+    }
+    return false;
+}
+
+/// Everything that the player bumps into between floor and ceiling, as the scene stands now.
+std::vector<Solid> SolidsAround(const SceneObject& player) {
+    Services& services = player.GetServices();
+    const LayerMask solid = services.Use<Layers>().CollidingWith(player.GetLayer());
+    std::vector<Solid> solids;
+    for (const auto& collider : services.Use<Scene>().Root().GetAllInChildren<Collider>()) {
+        const SceneObject& object = collider->Object();
+        if (!collider->IsRunning() || collider->IsTrigger() || IsBelow(object, player)) continue;
+        if (!solid.Contains(object.GetLayer())) continue;
+        for (const Shape& shape : collider->Shapes()) {
+            const Region bounds = shape.Bounds();
+            if (bounds.max.y >= kAnkle && bounds.min.y <= kHead) solids.push_back({shape, PathOf(object)});
+        }
+    }
+    return solids;
+}
+
+/// Where the player stands on a floor under a ceiling, clear of everything.
+bool Fits(Vec2 place, float radius, const std::vector<Solid>& solids, Physics& physics) {
+    for (const Solid& solid : solids) {
+        if (GapBetween(place, solid.shape) < radius + 0.02f) return false;
+    }
+    const std::optional<RayHit> floor = physics.CastRay({place.x, 0.5f, place.y}, -kUp, 0.6f);
+    const std::optional<RayHit> ceiling = physics.CastRay({place.x, kHead, place.y}, kUp, 2.0f);
+    return floor && floor->point.y < 0.05f && ceiling;
+}
+
+/// Into each side of each solid, along the whole of a long side, from wherever the player fits before it.
+std::vector<Approach> ApproachesTo(const std::vector<Solid>& solids, const SceneObject& player) {
+    const float radius = player.Get<CapsuleCollider>()->Radius();
+    Physics& physics = player.GetServices().Use<Physics>();
+    std::vector<Approach> approaches;
+    for (const Solid& solid : solids) {
+        const Shape& shape = solid.shape;
+        const bool isBox = shape.kind == Shape::Kind::Box;
+        for (const int axis : {0, 2}) {
+            Vec3 outward(0.0f), across(0.0f);
+            outward[axis] = 1.0f;
+            across[2 - axis] = 1.0f;
+            outward = shape.rotation * outward;
+            across = shape.rotation * across;
+            if (std::abs(outward.y) > 0.5f) continue;  // A box on its side has no wall there.
+            const Vec2 flatOut = glm::normalize(Vec2(outward.x, outward.z));
+            const Vec2 flatAcross = glm::normalize(Vec2(across.x, across.z));
+            const float depth = isBox ? shape.halfSize[axis] : shape.halfSize.x;
+            const float width = isBox ? shape.halfSize[2 - axis] : 0.0f;
+            const int walks = std::max(1, static_cast<int>(std::ceil(2.0f * width / kFaceStep)));
+            for (const float sign : {1.0f, -1.0f}) {
+                for (int walk = 0; walk < walks; ++walk) {
+                    const float along =
+                        -width + (static_cast<float>(walk) + 0.5f) * 2.0f * width / static_cast<float>(walks);
+                    const Vec2 face =
+                        Vec2(shape.center.x, shape.center.z) + flatOut * (sign * depth) + flatAcross * along;
+                    const Vec2 from = face + flatOut * (sign * (radius + kStandOff));
+                    if (Fits(from, radius, solids, physics)) approaches.push_back({from, face, solid.what});
+                }
+            }
+        }
+    }
+    return approaches;
+}
+
+class ClearanceTest : public ShopTest {
+protected:
+    ClearanceTest() { style = PlayStyle::Desk; }
+
+    struct Closest {
+        float distance = std::numeric_limits<float>::infinity();
+        std::string surface;
+        std::string walk;
+    };
+
+    /// Puts the player before each face that it could walk up to in turn, then walks it in, and slides it along both
+    /// ways.
+    void WalkIntoEverything(Driver& driver, std::optional<Vec2> near = {}) {
+        SceneObject& player = Player::Instance->Object();
+        std::vector<Approach> approaches = ApproachesTo(SolidsAround(player), player);
+        std::erase_if(approaches, [&](const Approach& approach) {
+            return (near && glm::distance(approach.from, *near) > 2.5f) || driver.RouteTo(approach.from).empty();
+        });
+        for (const Approach& approach : approaches) {
+            PutPlayer(driver, approach.from);
+            driver.LookAt({approach.to.x, 1.2f, approach.to.y});
+            _walk = fmt::format("{} from ({:.2f}, {:.2f})", approach.what, approach.from.x, approach.from.y);
+            ++walks;
+            driver.gestures.Drive({0.0f, 1.0f});
+            driver.Wait(0.7f);
+            driver.gestures.Tap(Key::Space);
+            driver.Wait(0.7f);
+            for (const Vec2 drive : {Vec2(-0.7f, 0.7f), Vec2(0.7f, 0.7f)}) {
+                driver.gestures.Drive(drive);
+                driver.Wait(0.5f);
+            }
+            driver.gestures.Tap(Key::LeftCtrl);  // Crouched, and then up again.
+            driver.Wait(0.7f);
+            driver.gestures.Tap(Key::LeftCtrl);
+            driver.Wait(0.5f);
+            _walk.clear();
+        }
+        PutPlayer(driver, kInTheCorridor);
+    }
+
+    static void PutPlayer(Driver& driver, Vec2 place) {
+        SceneObject& player = Player::Instance->Object();
+        driver.gestures.Drive(Vec2(0.0f));
+        driver.Wait(0.1f);
+        player.SetPosition({place.x, player.Position().y, place.y});
+        driver.Wait(0.4f);  // The view catches up through whatever is between.
+    }
+
+    /// Measures the eye against what is drawn after every frame of a walk.
+    void Watch(Driver& driver) {
+        const Ref<Camera> camera = Player::Instance->GetPlayerCamera();
+        nearPlane = camera->nearPlane;
+        const LayerMask solid = Use<Layers>().CollidingWith(Player::Instance->Object().GetLayer());
+        driver.afterFrame = [this, camera, solid] {
+            if (_walk.empty()) return;
+            const NearestSurface nearest =
+                NearestDrawnSurface(GetEngine().GetServices(), camera->Position(), kReach, solid);
+            if (nearest.distance < closest.distance) closest = {nearest.distance, nearest.object, _walk};
+            if (nearest.distance < nearPlane) tooClose.insert(fmt::format("{} meets {}", _walk, nearest.object));
+        };
+    }
+
+    static constexpr float kReach = 0.3f;
+    float nearPlane = 0.0f;
+    int walks = 0;
+    Closest closest;
+    std::set<std::string> tooClose;
+
+private:
+    std::string _walk;
+};
+
+TEST_F(ClearanceTest, TheEyeKeepsItsDistanceFromEverythingSolidWithTheDoorsOpenOrClosed) {
+    Driver& driver = PlayFreeShop(StartPlace{kInTheCorridor, 90.0f});
+    Watch(driver);
+    WalkIntoEverything(driver);
+
+    // The staff door swings away from whoever opens it: first into the shop.
+    for (const auto& door : FindAll<SwingDoor>()) driver.Use(door->Object());
+    WalkIntoEverything(driver);
+    driver.Use("/StaffDoor");
+    driver.WalkTo({-3.0f, 0.3f});
+    driver.Use("/StaffDoor");
+    WalkIntoEverything(driver, Vec2(-4.1f, 0.0f));
+
+    EXPECT_GT(walks, 100);
+    EXPECT_THAT(tooClose, testing::IsEmpty());
+    std::cout << fmt::format("{} walks; the eye came within {:.3f} m of {}, walking into {}\n", walks, closest.distance,
+                             closest.surface, closest.walk);
+}
+
+}  // namespace
+}  // namespace quendrel
