@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "player/movement/Player.h"
 #include "playtest/FloorMap.h"
+#include "shop/store/StoreManager.h"
 #include "shop/world/SwingDoor.h"
 #include "support/DrawnSurfaces.h"
 #include "support/ShopTest.h"
@@ -192,6 +193,39 @@ TEST_F(ClearanceTest, TheEyeKeepsItsDistanceFromEverythingSolidWithTheDoorsOpenO
     EXPECT_THAT(tooClose, testing::IsEmpty());
     std::cout << fmt::format("{} walks; the eye came within {:.3f} m of {}, walking into {}\n", walks, closest.distance,
                              closest.surface, closest.walk);
+}
+
+// Things that come to rest beside each other must not seem to go into each other from where the player stands. Each
+// gap is what it takes for the two to read as apart, with room to spare.
+TEST_F(ClearanceTest, WhatSwingsOpenOrIsPutAwayStandsClearOfItsNeighbours) {
+    struct Neighbours {
+        const char* one;
+        const char* other;
+        float gap;  ///< Metres.
+    };
+    Driver& driver = PlayFreeShop(StartPlace{kInTheCorridor, 90.0f});
+    const auto expectApart = [this](const Neighbours& pair) {
+        EXPECT_GE(GapBetween(DrawnTriangles(Object(pair.one)), DrawnTriangles(Object(pair.other))), pair.gap)
+            << pair.one << " and " << pair.other;
+    };
+
+    // Opened from the corridor, the staff door swings into the shop, beside the flap.
+    driver.Use("/StaffDoor");
+    driver.Use("/StockHatch");
+    driver.Wait(1.2f);
+    expectApart({"/StaffDoor", "/CounterFlap", 1.0f});
+    expectApart({"/StockHatch", "/Corridor/Rack", 0.5f});
+    driver.Use("/CounterFlap");
+    driver.Wait(1.2f);
+    expectApart({"/StaffDoor", "/CounterFlap", 1.0f});
+
+    StoreManager::Instance->SetStoreState(StoreManager::StoreState::Close);
+    for (int stool = 1; stool <= 5; ++stool) driver.Use(fmt::format("/Stools/Stool{}", stool));
+    for (const Neighbours& pair : {Neighbours{"/Stools/Stool1/Kept", "/Stools/Stool2/Kept", 0.1f},
+                                   Neighbours{"/Stools/Stool4/Kept", "/Stools/Stool5/Kept", 0.1f}}) {
+        ASSERT_TRUE(Object(pair.one).IsActive() && Object(pair.other).IsActive());
+        expectApart(pair);
+    }
 }
 
 }  // namespace
