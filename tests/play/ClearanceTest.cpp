@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "player/items/InteractablePickup.h"
 #include "player/movement/Player.h"
 #include "playtest/FloorMap.h"
 #include "shop/store/StoreManager.h"
@@ -225,6 +226,27 @@ TEST_F(ClearanceTest, WhatSwingsOpenOrIsPutAwayStandsClearOfItsNeighbours) {
                                    Neighbours{"/Stools/Stool4/Kept", "/Stools/Stool5/Kept", 0.1f}}) {
         ASSERT_TRUE(Object(pair.one).IsActive() && Object(pair.other).IsActive());
         expectApart(pair);
+    }
+}
+
+// A cup dropped where a box is stops at the box, and does not end in the box's front or among what it holds.
+TEST_F(ClearanceTest, ACupDroppedAtABoxStaysOutOfIt) {
+    Driver& driver = PlayFreeShop(StartPlace{{-2.0f, -2.6f}, 180.0f});
+    for (const char* box : {"/CupBox", "/LidBox"}) {
+        const Vec3 middle = Object(box).Position();
+        for (const Vec3 aim :
+             {Vec3(0.0f, 0.05f, 0.1f), Vec3(0.0f, 0.05f, 0.2f), Vec3(0.0f, 0.22f, -0.12f), Vec3(0.1f, 0.22f, -0.1f)}) {
+            driver.WalkTo({middle.x, -2.9f});
+            driver.Use("/CupBox");
+            driver.LookAt(middle + aim);
+            driver.Drop();
+            driver.Wait(1.5f);
+            SceneObject& cup = FindAll<InteractablePickup>().back()->Object();
+            const auto crossing = FirstCrossing(DrawnTriangles(cup), DrawnTriangles(Object(box)));
+            EXPECT_FALSE(crossing) << box << " aimed at " << testing::PrintToString(aim) << ", crossed at "
+                                   << testing::PrintToString(crossing.value_or(Vec3(0.0f)));
+            cup.Destroy();
+        }
     }
 }
 
