@@ -229,22 +229,27 @@ TEST_F(ClearanceTest, WhatSwingsOpenOrIsPutAwayStandsClearOfItsNeighbours) {
     }
 }
 
-// A cup dropped where a box is stops at the box, and does not end in the box's front or among what it holds.
+// A cup dropped where a box is stops at the box: before it, a little apart, or on top, but never in its front or
+// among what it holds.
 TEST_F(ClearanceTest, ACupDroppedAtABoxStaysOutOfIt) {
+    struct Drop {
+        Vec3 aim;   ///< From the middle of the box's foot.
+        float gap;  ///< Metres that must be seen between the cup and the box.
+    };
     Driver& driver = PlayFreeShop(StartPlace{{-2.0f, -2.6f}, 180.0f});
     for (const char* box : {"/CupBox", "/LidBox"}) {
         const Vec3 middle = Object(box).Position();
-        for (const Vec3 aim :
-             {Vec3(0.0f, 0.05f, 0.1f), Vec3(0.0f, 0.05f, 0.2f), Vec3(0.0f, 0.22f, -0.12f), Vec3(0.1f, 0.22f, -0.1f)}) {
+        for (const auto& [aim, gap] : {Drop{{0.0f, 0.05f, 0.1f}, 0.01f}, Drop{{0.0f, 0.05f, 0.2f}, 0.01f},
+                                       Drop{{0.0f, 0.22f, -0.12f}, 0.0f}, Drop{{0.1f, 0.22f, -0.1f}, 0.0f}}) {
             driver.WalkTo({middle.x, -2.9f});
             driver.Use("/CupBox");
             driver.LookAt(middle + aim);
             driver.Drop();
             driver.Wait(1.5f);
             SceneObject& cup = FindAll<InteractablePickup>().back()->Object();
-            const auto crossing = FirstCrossing(DrawnTriangles(cup), DrawnTriangles(Object(box)));
-            EXPECT_FALSE(crossing) << box << " aimed at " << testing::PrintToString(aim) << ", crossed at "
-                                   << testing::PrintToString(crossing.value_or(Vec3(0.0f)));
+            const float apart = GapBetween(DrawnTriangles(cup), DrawnTriangles(Object(box)));
+            EXPECT_GT(apart, 0.0f) << box << " aimed at " << testing::PrintToString(aim);
+            EXPECT_GE(apart, gap) << box << " aimed at " << testing::PrintToString(aim);
             cup.Destroy();
         }
     }

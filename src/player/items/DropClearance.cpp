@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMostPushes = 6;  // Each frees it from one surface, and a corner has three.
 constexpr int kStepsBack = 8;
-constexpr float kGap = 0.002f;  // Metres left between it and a surface.
+constexpr float kGap = 0.015f;  // Metres left between it and a surface, so that it is seen to stand apart from it.
 
 using Colliders = std::vector<Ref<Collider>>;
 

@@ -45,7 +45,7 @@ TEST_F(EquipableSwitcherTest, CloseToAWallTheItemIsSetAgainstIt) {
     Hold("cup");
     Hand().DropItem();
     const Ref<Pickup> cup = Loose("cup").at(0);
-    EXPECT_NEAR(cup->Position().z, 0.5f - 0.045f, 0.01f);
+    EXPECT_NEAR(cup->Position().z, 0.5f - 0.045f - 0.015f, 0.01f);  // Its radius, and the gap that it is seen apart by.
     EXPECT_EQ(cup->Object().Tag(), "Interactable");
     Run(0.2f);
     EXPECT_NEAR(cup->Get<Body>()->Velocity().z, 0.0f, 0.05f);
