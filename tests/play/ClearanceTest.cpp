@@ -4,6 +4,7 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Aabb.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -194,6 +195,35 @@ TEST_F(ClearanceTest, TheEyeKeepsItsDistanceFromEverythingSolidWithTheDoorsOpenO
     EXPECT_THAT(tooClose, testing::IsEmpty());
     std::cout << fmt::format("{} walks; the eye came within {:.3f} m of {}, walking into {}\n", walks, closest.distance,
                              closest.surface, closest.walk);
+}
+
+// The rack's shelves are open at either end. Up against an end, in the corner by the wall, the eye would look along a
+// shelf, with a board just over it and another under it, as if it were inside.
+TEST_F(ClearanceTest, NobodyLooksAlongTheRacksShelvesFromCloseBy) {
+    constexpr float kFarEnough = 0.5f;  // Metres from the rack, for any eye in line with its shelves.
+    Driver& driver = PlayFreeShop(StartPlace{kInTheCorridor, 0.0f});
+    Aabb rack;
+    for (const DrawnTriangle& triangle : DrawnTriangles(Object("/Corridor/Rack"))) {
+        for (const Vec3& corner : triangle.corners) rack.Add(corner);
+    }
+    const Ref<Camera> camera = Player::Instance->GetPlayerCamera();
+    float nearest = std::numeric_limits<float>::infinity();
+    driver.afterFrame = [&] {
+        const Vec3 eye = camera->Position();
+        if (eye.z >= rack.min.z && eye.z <= rack.max.z)
+            nearest = std::min(nearest, std::sqrt(rack.SquaredDistanceTo(eye)));
+    };
+    for (const float end : {rack.min.x, rack.max.x}) {
+        const float outward = end < rack.Center().x ? -1.0f : 1.0f;
+        driver.WalkTo({end + outward * 0.8f, 0.4f});
+        driver.LookAt({end, 1.5f, rack.Center().z});
+        for (const Vec2 drive : {Vec2(0.0f, 1.0f), Vec2(-0.7f, 0.7f), Vec2(0.7f, 0.7f), Vec2(0.0f, 1.0f)}) {
+            driver.gestures.Drive(drive);
+            driver.Wait(1.0f);
+        }
+        driver.gestures.Drive(Vec2(0.0f));
+    }
+    EXPECT_GE(nearest, kFarEnough);
 }
 
 // Things that come to rest beside each other must not seem to go into each other from where the player stands. Each
