@@ -24,6 +24,7 @@ constexpr float kHead = 1.5f;       // and one that begins higher is ceiling.
 constexpr float kStandOff = 0.45f;  // Metres between the capsule and the face that a walk begins before.
 constexpr float kFaceStep = 1.0f;   // Metres between the walks into one long face.
 constexpr Vec2 kInTheCorridor{-6.0f, 0.0f};
+constexpr float kSwing = 1.2f;  // Seconds that any door takes to open.
 
 struct Solid {
     Shape shape;
@@ -185,10 +186,12 @@ TEST_F(ClearanceTest, TheEyeKeepsItsDistanceFromEverythingSolidWithTheDoorsOpenO
 
     // The staff door swings away from whoever opens it: first into the shop.
     for (const auto& door : FindAll<SwingDoor>()) driver.Use(door->Object());
+    driver.Wait(kSwing);
     WalkIntoEverything(driver);
     driver.Use("/StaffDoor");
     driver.WalkTo({-3.0f, 0.3f});
     driver.Use("/StaffDoor");
+    driver.Wait(kSwing);
     WalkIntoEverything(driver, Vec2(-4.1f, 0.0f));
 
     EXPECT_GT(walks, 100);
@@ -200,7 +203,7 @@ TEST_F(ClearanceTest, TheEyeKeepsItsDistanceFromEverythingSolidWithTheDoorsOpenO
 // The rack's shelves are open at either end. Up against an end, in the corner by the wall, the eye would look along a
 // shelf, with a board just over it and another under it, as if it were inside.
 TEST_F(ClearanceTest, NobodyLooksAlongTheRacksShelvesFromCloseBy) {
-    constexpr float kFarEnough = 0.5f;  // Metres from the rack, for any eye in line with its shelves.
+    constexpr float kFarEnough = 0.75f;  // Metres from the rack, for an eye in line with its shelves.
     Driver& driver = PlayFreeShop(StartPlace{kInTheCorridor, 0.0f});
     Aabb rack;
     for (const DrawnTriangle& triangle : DrawnTriangles(Object("/Corridor/Rack"))) {
@@ -243,11 +246,11 @@ TEST_F(ClearanceTest, WhatSwingsOpenOrIsPutAwayStandsClearOfItsNeighbours) {
     // Opened from the corridor, the staff door swings into the shop, beside the flap.
     driver.Use("/StaffDoor");
     driver.Use("/StockHatch");
-    driver.Wait(1.2f);
+    driver.Wait(kSwing);
     expectApart({"/StaffDoor", "/CounterFlap", 1.0f});
     expectApart({"/StockHatch", "/Corridor/Rack", 0.5f});
     driver.Use("/CounterFlap");
-    driver.Wait(1.2f);
+    driver.Wait(kSwing);
     expectApart({"/StaffDoor", "/CounterFlap", 1.0f});
 
     StoreManager::Instance->SetStoreState(StoreManager::StoreState::Close);
