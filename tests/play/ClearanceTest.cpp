@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <set>
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Aabb.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "player/items/EquipableSwitcher.h"
 #include "player/items/InteractablePickup.h"
 #include "player/movement/Player.h"
 #include "playtest/FloorMap.h"
@@ -105,6 +106,24 @@ std::vector<Approach> ApproachesTo(const std::vector<Solid>& solids, const Scene
         }
     }
     return approaches;
+}
+
+/// What the held item is inside of, as it stands in the world. Face to face with a wall, the hand is in it wherever it
+/// is held, and only its own camera shows it; the room's walls are left out.
+std::set<std::string> ThingsTheHandIsIn(Services& services) {
+    const std::vector<DrawnTriangle> held = DrawnTriangles(*EquipableSwitcher::Instance->GetEquippedWeaponTemplate());
+    const Aabb around = BoundsOf(held);
+    std::map<const SceneObject*, std::vector<DrawnTriangle>> nearby;
+    for (const DrawnTriangle& triangle : DrawnTriangles(services)) {
+        if (triangle.object->Name() != "Shell" && BoundsOf({triangle}).Overlaps(around)) {
+            nearby[triangle.object].push_back(triangle);
+        }
+    }
+    std::set<std::string> things;
+    for (const auto& [object, triangles] : nearby) {
+        if (FirstCrossing(held, triangles)) things.insert(PathOf(*object));
+    }
+    return things;
 }
 
 class ClearanceTest : public ShopTest {
@@ -205,10 +224,7 @@ TEST_F(ClearanceTest, TheEyeKeepsItsDistanceFromEverythingSolidWithTheDoorsOpenO
 TEST_F(ClearanceTest, NobodyLooksAlongTheRacksShelvesFromCloseBy) {
     constexpr float kFarEnough = 0.75f;  // Metres from the rack, for an eye in line with its shelves.
     Driver& driver = PlayFreeShop(StartPlace{kInTheCorridor, 0.0f});
-    Aabb rack;
-    for (const DrawnTriangle& triangle : DrawnTriangles(Object("/Corridor/Rack"))) {
-        for (const Vec3& corner : triangle.corners) rack.Add(corner);
-    }
+    const Aabb rack = BoundsOf(DrawnTriangles(Object("/Corridor/Rack")));
     const Ref<Camera> camera = Player::Instance->GetPlayerCamera();
     float nearest = std::numeric_limits<float>::infinity();
     driver.afterFrame = [&] {
@@ -286,6 +302,35 @@ TEST_F(ClearanceTest, ACupDroppedAtABoxStaysOutOfIt) {
             cup.Destroy();
         }
     }
+}
+
+// The hand's camera draws the held item over everything, so nothing can hide it. A see-through cup is still only
+// right where it really is in front of what shows through it: up against the bench or the counter, it must not be
+// inside what stands there.
+TEST_F(ClearanceTest, AHeldCupStaysOutOfWhatStandsOnTheBenchOrTheCounter) {
+    struct Side {
+        float standAt;  ///< z
+        float lookAt;   ///< z
+    };
+    Driver& driver = PlayFreeShop(StartPlace{{-2.0f, -2.6f}, 180.0f});
+    driver.Use("/CupBox");
+    std::set<std::string> entered;
+    for (const auto& [standAt, lookAt] : {Side{-2.7f, -3.5f}, Side{-2.3f, -1.3f}}) {
+        for (float x = -2.6f; x <= 2.7f; x += 0.35f) {
+            driver.WalkTo({x, standAt});
+            driver.LookAt({x, 1.2f, lookAt});
+            driver.gestures.Drive({0.0f, 1.0f});
+            driver.Wait(0.5f);
+            driver.gestures.Drive(Vec2(0.0f));
+            for (const float height : {0.9f, 1.1f, 1.3f, 1.5f}) {
+                for (const float aside : {-0.3f, 0.0f, 0.3f}) {
+                    driver.LookAt({x + aside, height, lookAt});
+                    entered.merge(ThingsTheHandIsIn(GetEngine().GetServices()));
+                }
+            }
+        }
+    }
+    EXPECT_THAT(entered, testing::IsEmpty());
 }
 
 }  // namespace

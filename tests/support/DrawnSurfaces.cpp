@@ -32,13 +32,11 @@ bool IsSpotOnTheSurfaceBelow(const MeshSurface& surface, const MeshFace& face) {
 
 template <class Accept>
 std::vector<DrawnTriangle> Collect(Services& services, const Accept& accept) {
-    const Stage& stage = services.Use<Stage>();
-    const LayerMask overlaid = Overlaid(stage);
     std::vector<DrawnTriangle> triangles;
-    for (Drawable* drawable : stage.drawables) {
+    for (Drawable* drawable : services.Use<Stage>().drawables) {
         auto* model = dynamic_cast<Model*>(drawable);
         const SceneObject& object = drawable->Object();
-        if (!model || overlaid.Contains(object.GetLayer()) || !accept(object)) continue;
+        if (!model || !accept(object)) continue;
         const Mesh* mesh = model->MeshToDraw(object.Position());
         if (!mesh) continue;
         const Mat4 toWorld = model->MeshToWorld();
@@ -109,12 +107,19 @@ Aabb BoundsOf(const DrawnTriangle& triangle) {
 
 }  // namespace
 
+Aabb BoundsOf(const std::vector<DrawnTriangle>& triangles) {
+    Aabb bounds;
+    for (const DrawnTriangle& triangle : triangles) bounds.Add(BoundsOf(triangle));
+    return bounds;
+}
+
 std::vector<DrawnTriangle> DrawnTriangles(const SceneObject& top) {
     return Collect(top.GetServices(), [&top](const SceneObject& object) { return IsBelow(object, top); });
 }
 
 std::vector<DrawnTriangle> DrawnTriangles(Services& services) {
-    return Collect(services, [](const SceneObject&) { return true; });
+    const LayerMask overlaid = Overlaid(services.Use<Stage>());
+    return Collect(services, [overlaid](const SceneObject& object) { return !overlaid.Contains(object.GetLayer()); });
 }
 
 NearestSurface NearestDrawnSurface(Services& services, const Vec3& point, float reach, LayerMask layers) {

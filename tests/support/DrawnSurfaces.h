@@ -6,21 +6,24 @@
 #include <vector>
 
 #include "engine/core/Services.h"
+#include "engine/render/Aabb.h"
 #include "engine/scene/SceneObject.h"
 
 namespace quendrel {
 
-/// A triangle of a model, where the main camera would draw it now.
+/// A triangle of a model, where it stands in the world now.
 struct DrawnTriangle {
     std::array<Vec3, 3> corners;
     const SceneObject* object;
 };
 
-/// Of the models on and below `top` that the main camera draws: what an overlay draws over the world is left out.
+/// Of the models that are shown on and below `top`, whichever camera draws them.
 std::vector<DrawnTriangle> DrawnTriangles(const SceneObject& top);
 
-/// The same, of every model that is shown.
+/// Of the world: every model that is shown, but for what an overlay draws over it.
 std::vector<DrawnTriangle> DrawnTriangles(Services& services);
+
+Aabb BoundsOf(const std::vector<DrawnTriangle>& triangles);
 
 struct NearestSurface {
     float distance;
