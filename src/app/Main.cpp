@@ -9,7 +9,6 @@
 #include "app/GameTypes.h"
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
-#include "engine/core/HugePages.h"
 #include "engine/input/Input.h"
 #include "engine/render/GameWindow.h"
 
@@ -47,7 +46,6 @@ void Play(const EngineOptions& options, std::optional<long> frameLimit) {
 
 int main(int argc, char** argv) try {
     using namespace quendrel;
-    RestartWithHugePages(argv);
     std::filesystem::path dataFolder = ShippedDataFolder();
     std::optional<long> frameLimit;
     EngineOptions options;

@@ -2,7 +2,6 @@
 #include <sstream>
 
 #include "app/GameTypes.h"
-#include "engine/core/HugePages.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "playtest/FreeShop.h"
@@ -125,7 +124,6 @@ void Bench(const Setup& setup, const BenchRequest& request) {
 
 int main(int argc, char** argv) try {
     using namespace quendrel;
-    RestartWithHugePages(argv);
     CLI::App program("Plays Quendrel on a driven clock, through touches, keys and the mouse alone.");
     program.require_subcommand(1);
 
