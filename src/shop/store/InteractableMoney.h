@@ -15,6 +15,7 @@ public:
 
     void Interact() override;
     void AssignValue(float value) { _moneyValue = value; }
+    float GetMoneyValue() const { return _moneyValue; }
 
 private:
     float _moneyValue = 0.0f;

@@ -6,16 +6,18 @@
 #include <cstring>
 
 #include "app/GameTypes.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "player/movement/Player.h"
 #include "playtest/chaos/Mischief.h"
-#include "playtest/chaos/Rooms.h"
+#include "playtest/chaos/Verdict.h"
 #include "playtest/day/DayRecord.h"
 #include "playtest/day/PlayDay.h"
-#include "shop/world/InteractablePickup_Mop.h"
-#include "shop/world/Mop.h"
 
 namespace quendrel {
 namespace {
@@ -23,29 +25,19 @@ namespace {
 constexpr int kFailureExplained = 3;  // An exit status that no sanitizer uses.
 constexpr unsigned kHangSeconds = 1800;
 
-void MustBeInTheRooms(std::string_view who, const Vec3& point) {
-    if (IsInTheRooms(point)) return;
-    throw std::runtime_error(
-        fmt::format("{} is outside the rooms, at ({:.2f}, {:.2f}, {:.2f})", who, point.x, point.y, point.z));
-}
-
-/// `mop` remembers the one that was last seen lying about.
-void CheckWhereabouts(const Scene& scene, Ref<InteractablePickup_Mop>& mop) {
-    if (!Player::Instance) return;
-    MustBeInTheRooms("The player", Player::Instance->Position());
-    if (Mop::InHand()) return;
-    if (!mop) mop = scene.Root().GetInChildren<InteractablePickup_Mop>();
-    if (!mop) throw std::runtime_error("The mop is gone");
-    if (IsUsable(mop->Object())) MustBeInTheRooms("The mop", mop->Position());
-}
-
 /// False if the game was quit before the end.
 bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos) {
     EngineOptions options;
     options.dataFolders = chaos.dataFolders;
     options.dataFolders.push_back(ShippedDataFolder());
     options.seed = seed;
+    const bool isWindowed = chaos.windowedEvery > 0 && seed % chaos.windowedEvery == 0;
+    if (isWindowed) {
+        options.display.kind = DisplayKind::Window;
+        options.display.vsync = false;
+    }
     Engine engine(GameTypes(), options);
+    engine.Use<Renderer>().drawsEveryStep = isWindowed;
     DayRecord record(engine);
     engine.LoadScene(kMenuScene);
 
@@ -60,19 +52,28 @@ bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos
             fmt::print("{:7.2f} s  ({:.2f}, {:.2f}, {:.2f})  {}\n", engine.Use<Clock>().UnscaledNow(), at.x, at.y, at.z,
                        what);
         };
-        trace(fmt::format("{} at {} frames a second", EnumName(style), framesPerSecond));
+        trace(fmt::format("{} at {} frames a second{}", EnumName(style), framesPerSecond,
+                          isWindowed ? ", drawn in a window" : ""));
         mischief.vandal.onAct = trace;
         record.onStage = [trace](DayBot::Stage stage) { trace(EnumName(stage)); };
     }
 
-    Ref<InteractablePickup_Mop> mop;
+    Whereabouts whereabouts(engine);
+    if (isWindowed) {
+        bot.beforeFrame = [&engine] {
+            engine.Use<Display>().Window()->PassOnEvents(engine.Use<Input>(), engine.Use<Application>());
+        };
+    }
     bot.afterFrame = [&] {
         record.Observe();
         if (!record.errors.empty()) throw std::runtime_error("An error was logged: " + record.errors.front());
-        CheckWhereabouts(engine.Use<Scene>(), mop);
+        MustBeExpected(record.warnings);
+        MustBeInOrder(record.stages);
+        whereabouts.Check();
         mischief.OnFrame();
     };
     bot.Play();
+    if (bot.HasArrived()) MustAddUp(record);
     return bot.HasArrived();
 }
 

@@ -9,10 +9,13 @@ namespace quendrel {
 struct ChaosOptions {
     std::vector<std::filesystem::path> dataFolders;  ///< Searched before the shipped data.
     bool traces = false;
+    /// Every so many seeds, the day is drawn into a window of the X display, as the game draws it.
+    unsigned windowedEvery = 0;
 };
 
 /// One day with hostile play in every stage. The seed also picks the input, the frame rate and the answer to the
-/// lady. It throws on a logged error, on the player or the mop outside the rooms, and if the day cannot be finished.
+/// lady. It throws on a logged error or an unexpected warning, on a stage out of its turn, on a person or a thing
+/// outside the rooms or inside a solid, on money that does not add up, and if the day cannot be finished.
 ///
 /// Whoever has confirmed quitting is not stuck: the game is then started anew, and the hostile play goes on.
 void PlayChaos(std::uint64_t seed, const ChaosOptions& chaos = {});

@@ -23,12 +23,21 @@ const std::vector<Region> kOpenings{
     {{-7.8f, 0.9f, 1.3f}, {-7.0f, 1.6f, 2.0f}},     // The niche behind the hatch.
 };
 
+const std::vector<Region> kArcade{
+    {{-3.0f, 0.0f, 5.0f}, {3.0f, 3.0f, 20.0f}},  // Its length, from the entrance door.
+    {{3.0f, 0.0f, 9.5f}, {7.0f, 3.0f, 12.0f}},   // The way out at its side.
+};
+
+bool IsIn(const std::vector<Region>& regions, const Vec3& point) {
+    return std::ranges::any_of(
+        regions, [&point](const Region& region) { return glm::clamp(point, region.min, region.max) == point; });
+}
+
 }  // namespace
 
-bool IsInTheRooms(const Vec3& point) {
-    const auto holds = [&point](const Region& room) { return glm::clamp(point, room.min, room.max) == point; };
-    return std::ranges::any_of(kRooms, holds) || std::ranges::any_of(kOpenings, holds);
-}
+bool IsInTheRooms(const Vec3& point) { return IsIn(kRooms, point) || IsIn(kOpenings, point); }
+
+bool IsInTheRoomsOrTheArcade(const Vec3& point) { return IsInTheRooms(point) || IsIn(kArcade, point); }
 
 Vec2 AnyPlaceInTheRooms(Random& random) {
     const Region& room = random.Pick(kRooms);

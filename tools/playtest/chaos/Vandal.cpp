@@ -11,6 +11,7 @@
 #include "player/items/InteractablePickupBox.h"
 #include "player/items/InventoryItem.h"
 #include "player/movement/Player.h"
+#include "playtest/chaos/Desktop.h"
 #include "playtest/chaos/Rooms.h"
 #include "shop/dialogue/InteractableDialogue.h"
 
@@ -211,7 +212,11 @@ void Vandal::LoseFocus() {
 void Vandal::ResizeWindow() {
     _fumbler.AnyFinger();
     _driver.Step();
-    _driver.GetEngine().Use<Display>().SetResolution(_random.Pick(kWindowSizes));
+    const Int2 size = _random.Pick(kWindowSizes);
+    Display& display = _driver.GetEngine().Use<Display>();
+    // A window on a desktop can be resized by its frame as well as through the options.
+    if (display.Window() && _random.Integer(0, 2) == 0 && DragWindowFrame(size)) return;
+    display.SetResolution(size);
 }
 
 }  // namespace quendrel

@@ -6,6 +6,7 @@
 #include "player/camera/CameraLook.h"
 #include "player/items/InventoryItem.h"
 #include "player/movement/Player.h"
+#include "shop/store/InteractableMoney.h"
 
 namespace quendrel {
 namespace {
@@ -19,7 +20,9 @@ constexpr std::uint64_t kHashPrime = 0x100000001b3;
 DayRecord::DayRecord(Engine& engine) : _engine(engine), _hash(kHashStart) {
     Log::OnLine.Subscribe(this, [this](const LogLine& line) {
         if (line.level == LogLevel::Info) Mix(std::as_bytes(std::span(line.text)));
-        if (line.level == LogLevel::Error) errors.push_back(fmt::format("{} ({})", line.text, line.context));
+        const std::string text = line.context.empty() ? line.text : fmt::format("{} ({})", line.text, line.context);
+        if (line.level == LogLevel::Warning) warnings.push_back(text);
+        if (line.level == LogLevel::Error) errors.push_back(text);
     });
 }
 
@@ -32,15 +35,35 @@ void DayRecord::Observe() {
     Mix(Player::Instance->GetCameraLook()->Object().Forward());
     if (std::exchange(_stage, _day->GetStage()) == _day->GetStage()) return;
 
+    stages.push_back(*_stage);
     for (const auto& body : _engine.Use<Scene>().Root().GetAllInChildren<Body>()) Mix(body->Position());
     if (onStage) onStage(*_stage);
 }
 
 void DayRecord::EnterShop() {
     _day = _engine.Use<Scene>().Root().GetInChildren<LevelScene_Day1>();
-    StoreManager::Instance->OnOrderReceived.Subscribe(this, [this](const StoreManager::OnOrderReceivedArgs& order) {
-        for (const auto& item : order.OrderedItemList) ordered += item->GetSellValue();
+    _stage.reset();
+    stages.clear();
+    StoreManager& store = *StoreManager::Instance;
+    store.OnOrderReceived.Subscribe(this, [this](const StoreManager::OnOrderReceivedArgs& order) {
+        _awaitingDelivery = 0.0f;
+        for (const auto& item : order.OrderedItemList) _awaitingDelivery += item->GetSellValue();
+        ordered += _awaitingDelivery;
     });
+    // Raised more than once for each delivery: the first time settles it.
+    store.OnOrderDelivered.Subscribe(this, [this] { delivered += std::exchange(_awaitingDelivery, 0.0f); });
+    store.OnMoneySpawned.Subscribe(this, [this] { CountNewMoney(); });
+    InteractableMoney::OnAnyMoneyTaken.Subscribe(
+        this, [this](const InteractableMoney& money) { taken += money.GetMoneyValue(); });
+}
+
+void DayRecord::CountNewMoney() {
+    std::erase_if(_moneySeen, [](const Ref<InteractableMoney>& money) { return !money; });
+    for (const auto& money : _engine.Use<Scene>().Root().GetAllInChildren<InteractableMoney>()) {
+        if (std::ranges::find(_moneySeen, money) != _moneySeen.end()) continue;
+        _moneySeen.push_back(money);
+        paidOut += money->GetMoneyValue();
+    }
 }
 
 void DayRecord::Mix(std::span<const std::byte> bytes) {

@@ -7,6 +7,8 @@
 
 namespace quendrel {
 
+class InteractableMoney;
+
 /// Watches a day, and keeps what it is judged by.
 class DayRecord final : public Trackable {
 public:
@@ -21,17 +23,27 @@ public:
     std::function<void(DayBot::Stage)> onStage;
 
     std::vector<std::string> errors;
-    float ordered = 0.0f;  ///< The price of all that the customers asked for.
-    float cash = 0.0f;     ///< In the register.
+    std::vector<std::string> warnings;
+    std::vector<DayBot::Stage> stages;  ///< As they came, since the shop was last entered.
+
+    // Money, as the customers and the player moved it.
+    float ordered = 0.0f;    ///< The price of all that the customers asked for.
+    float delivered = 0.0f;  ///< The price of the orders that were handed over.
+    float paidOut = 0.0f;    ///< The worth of the notes and coins that the customers left.
+    float taken = 0.0f;      ///< Of those, what the player took.
+    float cash = 0.0f;       ///< In the register.
 
 private:
     void Mix(std::span<const std::byte> bytes);
     void Mix(const Vec3& vector) { Mix(std::as_bytes(std::span(&vector, 1))); }
     void EnterShop();
+    void CountNewMoney();
 
     Engine& _engine;
     Ref<LevelScene_Day1> _day;
     std::optional<DayBot::Stage> _stage;
+    float _awaitingDelivery = 0.0f;                  ///< The price of the order at the counter.
+    std::vector<Ref<InteractableMoney>> _moneySeen;  ///< That still lies about.
     std::uint64_t _hash;
 };
 
