@@ -11,6 +11,7 @@
 #include "player/state/PauseManager.h"
 #include "playtest/FreeShop.h"
 #include "playtest/chaos/PlayChaos.h"
+#include "playtest/chaos/Verdict.h"
 #include "playtest/day/DayRecord.h"
 #include "playtest/day/PlayDay.h"
 #include "shop/npc/CreepyLadyBoolTracker.h"
@@ -19,6 +20,7 @@
 #include "shop/world/Stool.h"
 #include "support/BotTest.h"
 #include "support/PooledSounds.h"
+#include "support/ShopTest.h"
 
 namespace quendrel {
 namespace {
@@ -177,6 +179,33 @@ TEST_P(PausedDayTest, FinishesAfterAMinutesPauseAtManyPoints) {
     EXPECT_EQ(record.cash, record.ordered);
     EXPECT_THAT(paused, testing::IsSupersetOf({"before the closing", "before the scare", "in the scare"}));
     EXPECT_GT(paused.size(), 25U);
+}
+
+using WhereaboutsTest = ShopTest;
+
+TEST_F(WhereaboutsTest, FindWhatIsStuckInASolidOrOutsideTheRoomsButNotWhatLiesOnTheFloor) {
+    PlayFreeShop({{{0.0f, 2.0f}, 0.0f}});
+    Whereabouts whereabouts(GetEngine());
+    const auto watch = [&](float seconds) {
+        for (float watched = 0.0f; watched < seconds; watched += frameSeconds) {
+            Step();
+            whereabouts.Check();
+        }
+    };
+    Add("[{template: items/cup, position: [0.5, 1, 3]}, {template: items/lid, position: [0.7, 1, 3], rotation: [90, 0, "
+        "0]}]");
+    EXPECT_NO_THROW(watch(3.0f));
+
+    struct Case {
+        std::string place, message;
+    };
+    for (const auto& [place, message] :
+         {Case{"[0, 0.5, -1.4]", "m inside /Shop/Counter"}, {"[0, 0.5, 8]", "is outside the rooms"}}) {
+        Add(fmt::format("[{{name: Stuck, template: items/cup, position: {}, Body: {{kinematic: true}}}}]", place));
+        EXPECT_THAT([&] { watch(1.0f); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+        Object("/Stuck").Destroy();
+        Step();
+    }
 }
 
 class ChaosTest : public testing::TestWithParam<int> {};
