@@ -202,7 +202,7 @@ TEST_F(WhereaboutsTest, FindWhatIsStuckInASolidOrOutsideTheRoomsButNotWhatLiesOn
     for (const auto& [place, message] :
          {Case{"[0, 0.5, -1.4]", "m inside /Shop/Counter"}, {"[0, 0.5, 8]", "is outside the rooms"}}) {
         Add(fmt::format("[{{name: Stuck, template: items/cup, position: {}, Body: {{kinematic: true}}}}]", place));
-        EXPECT_THAT([&] { watch(1.0f); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { watch(2.5f); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
         Object("/Stuck").Destroy();
         Step();
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# program.sh CHECK PROGRAM DATA: starts the real program as a player would. CHECK is one of the functions below.
+# program.sh CHECK PROGRAM DATA: starts the real program as a player would, or the bot that plays it. CHECK is one of
+# the functions below.
 set -euo pipefail
 check=$1 program=$2 data=$3
 
@@ -67,6 +68,13 @@ RefusesABrokenDataFile() {
     cp -r "$data" "$folder/data"
     printf -- '- name: Input\n  NoSuchComponent: {}\n' >"$folder/data/scenes/MainMenu.yaml"
     is_refused 'scenes/MainMenu\.yaml:2: .*NoSuchComponent' --data "$folder/data"
+}
+
+# The hostile player's resizes then reach the game through the window's own events, as dragging its frame does.
+PlaysHostileNightsInAWindow() {
+    start_x
+    "$program" chaos --seeds 5..6 --windowed 1 >"$log" 2>&1 || fail "exit status $?"
+    grep -qx '2 passed, 0 failed' "$log" || fail "a night failed"
 }
 
 "$check"

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kFailureExplained = 3;  // An exit status that no sanitizer uses.
 constexpr unsigned kHangSeconds = 1800;
+constexpr double kSecondsBetweenDrawings = 1.0 / 15.0;  // Of the driven clock: enough to see every moment, at a cost.
 
 /// False if the game was quit before the end.
 bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos) {
@@ -37,7 +38,7 @@ bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos
         options.display.vsync = false;
     }
     Engine engine(GameTypes(), options);
-    engine.Use<Renderer>().drawsEveryStep = isWindowed;
+    engine.Use<Renderer>().drawsEveryStep = false;
     DayRecord record(engine);
     engine.LoadScene(kMenuScene);
 
@@ -59,12 +60,17 @@ bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos
     }
 
     Whereabouts whereabouts(engine);
+    double nextDrawing = 0.0;
     if (isWindowed) {
         bot.beforeFrame = [&engine] {
             engine.Use<Display>().Window()->PassOnEvents(engine.Use<Input>(), engine.Use<Application>());
         };
     }
     bot.afterFrame = [&] {
+        if (const double now = engine.Use<Clock>().UnscaledNow(); isWindowed && now >= nextDrawing) {
+            engine.Use<Renderer>().Draw();
+            nextDrawing = now + kSecondsBetweenDrawings;
+        }
         record.Observe();
         if (!record.errors.empty()) throw std::runtime_error("An error was logged: " + record.errors.front());
         MustBeExpected(record.warnings);

@@ -18,7 +18,7 @@
 namespace quendrel {
 namespace {
 
-constexpr double kThoroughLookSeconds = 0.5;
+constexpr double kThoroughLookSeconds = 1.0;
 constexpr float kDeepestTouch = 0.02f;  // Metres into a solid that a resting or pressed thing may sink.
 constexpr float kNegligibleSum = 0.005f;
 
@@ -33,22 +33,37 @@ void MustBeInTheRooms(std::string_view who, const Vec3& point) {
     if (!IsInTheRooms(point)) Fail(fmt::format("{} is outside the rooms, at {}", who, Where(point)));
 }
 
-/// What is neither a trigger nor moved by physics.
-std::vector<Ref<Collider>> Solids(const Scene& scene) {
-    auto solids = scene.Root().GetAllInChildren<Collider>();
-    std::erase_if(solids, [](const Ref<Collider>& collider) {
-        return !collider->IsEnabled() || collider->IsTrigger() || collider->Get<Body>();
-    });
+/// What is neither a trigger nor moved by physics, with the box that holds it.
+struct Solid {
+    Ref<Collider> collider;
+    Region bounds;
+};
+
+Region BoundsOf(const Collider& collider) {
+    const std::vector<Shape> shapes = collider.Shapes();
+    if (shapes.empty()) return {};
+    Region bounds = shapes.front().Bounds();
+    for (const Shape& shape : shapes) bounds = bounds.Joined(shape.Bounds());
+    return bounds;
+}
+
+std::vector<Solid> Solids(const Scene& scene) {
+    std::vector<Solid> solids;
+    for (const auto& collider : scene.Root().GetAllInChildren<Collider>()) {
+        if (collider->IsEnabled() && !collider->IsTrigger() && !collider->Get<Body>()) {
+            solids.push_back({collider, BoundsOf(*collider)});
+        }
+    }
     return solids;
 }
 
 /// The deepest solid that the thing is in, beyond what resting or pressing on it may sink.
-std::optional<std::pair<Ref<Collider>, float>> SolidAround(const Collider& thing,
-                                                           const std::vector<Ref<Collider>>& solids) {
+std::optional<std::pair<Ref<Collider>, float>> SolidAround(const Collider& thing, const std::vector<Solid>& solids) {
     const LayerMask meets = thing.Use<Layers>().CollidingWith(thing.Object().GetLayer());
+    const Region bounds = BoundsOf(thing);
     std::optional<std::pair<Ref<Collider>, float>> deepest;
-    for (const Ref<Collider>& solid : solids) {
-        if (!meets.Contains(solid->Object().GetLayer())) continue;
+    for (const auto& [solid, solidBounds] : solids) {
+        if (!solidBounds.Overlaps(bounds) || !meets.Contains(solid->Object().GetLayer())) continue;
         const auto overlap = Physics::FindPenetration(thing, *solid);
         if (overlap && overlap->distance > kDeepestTouch && (!deepest || overlap->distance > deepest->second)) {
             deepest.emplace(solid, overlap->distance);
@@ -106,14 +121,22 @@ void Whereabouts::Check() {
 
 void Whereabouts::CheckThings() {
     const Scene& scene = _engine.Use<Scene>();
-    const std::vector<Ref<Collider>> solids = Solids(scene);
+    const std::vector<Solid> solids = Solids(scene);
     std::vector<Ref<Collider>> sinking;
+    std::vector<Ref<Collider>> resting;
     const auto check = [&](const SceneObject& object, bool isInPlace) {
         const auto collider = object.Get<Collider>();
         if (!collider || !collider->IsEnabled() || collider->IsTrigger()) return;  // Held, or on its way.
         if (!isInPlace) Fail(fmt::format("{} is outside the rooms, at {}", object.Label(), Where(object.Position())));
+        // What has lain still since it was last found clear is clear still, and most things lie still.
+        const auto body = object.Get<Body>();
+        const bool isAsleep = body && body->IsAsleep();
+        if (isAsleep && std::ranges::find(_resting, collider) != _resting.end()) return resting.push_back(collider);
         const auto solid = SolidAround(*collider, solids);
-        if (!solid) return;
+        if (!solid) {
+            if (isAsleep) resting.push_back(collider);
+            return;
+        }
         // A thing that hits a solid hard is inside it for a step or two. One that stays there is stuck.
         if (std::ranges::find(_sinking, collider) == _sinking.end()) return sinking.push_back(collider);
         Fail(fmt::format("{} at {} is {:.3f} m inside {}", object.Label(), Where(object.Position()), solid->second,
@@ -131,6 +154,7 @@ void Whereabouts::CheckThings() {
         check(customer->Object(), IsInTheRoomsOrTheArcade(customer->Position()));
     }
     _sinking = std::move(sinking);
+    _resting = std::move(resting);
 }
 
 }  // namespace quendrel

@@ -35,6 +35,7 @@ private:
     Ref<InteractablePickup_Mop> _mop;     ///< The one that was last seen lying about.
     double _nextThoroughLook = 0.0;       ///< Of unscaled time.
     std::vector<Ref<Collider>> _sinking;  ///< What was inside a solid at the last look.
+    std::vector<Ref<Collider>> _resting;  ///< What was clear of them, and asleep.
 };
 
 }  // namespace quendrel
