@@ -113,7 +113,7 @@ void Whereabouts::Check() {
         if (!_mop) Fail("The mop is gone");
         if (IsUsable(_mop->Object())) MustBeInTheRooms("The mop", _mop->Position());
     }
-    const double now = _engine.Use<Clock>().UnscaledNow();
+    const double now = _engine.Use<Clock>().Now();  // A pause holds a thing that bounces where it is.
     if (now < _nextThoroughLook) return;
     _nextThoroughLook = now + kThoroughLookSeconds;
     CheckThings();
