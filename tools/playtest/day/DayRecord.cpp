@@ -42,8 +42,11 @@ void DayRecord::Observe() {
 
 void DayRecord::EnterShop() {
     _day = _engine.Use<Scene>().Root().GetInChildren<LevelScene_Day1>();
+    // Whoever left the shop for the main menu comes back to a new day.
     _stage.reset();
     stages.clear();
+    ordered = delivered = paidOut = taken = cash = _awaitingDelivery = 0.0f;
+    _moneySeen.clear();
     StoreManager& store = *StoreManager::Instance;
     store.OnOrderReceived.Subscribe(this, [this](const StoreManager::OnOrderReceivedArgs& order) {
         _awaitingDelivery = 0.0f;

@@ -26,7 +26,7 @@ public:
     std::vector<std::string> warnings;
     std::vector<DayBot::Stage> stages;  ///< As they came, since the shop was last entered.
 
-    // Money, as the customers and the player moved it.
+    // Money, as the customers and the player moved it in the day now played.
     float ordered = 0.0f;    ///< The price of all that the customers asked for.
     float delivered = 0.0f;  ///< The price of the orders that were handed over.
     float paidOut = 0.0f;    ///< The worth of the notes and coins that the customers left.
