@@ -21,6 +21,7 @@ const std::vector<Region> kOpenings{
     {{-4.2f, 0.0f, -0.55f}, {-4.0f, 2.1f, 0.55f}},  // The staff door's.
     {{3.0f, 0.0f, 0.55f}, {3.2f, 2.1f, 1.45f}},     // The toilet's.
     {{-7.8f, 0.9f, 1.3f}, {-7.0f, 1.6f, 2.0f}},     // The niche behind the hatch.
+    {{-0.55f, 0.0f, 5.0f}, {0.55f, 2.15f, 5.05f}},  // The entrance's, up to the barrier that keeps things in.
 };
 
 const std::vector<Region> kArcade{
