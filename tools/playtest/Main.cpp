@@ -98,6 +98,7 @@ void AddOptions(CLI::App& command, ChaosRequest& request) {
     command.add_option_function<std::string>("--seeds", setSeeds, "Both ends included")->type_name("A..B")->required();
     command.add_option("--data", request.options.dataFolders, "A folder to search before the game's data");
     command.add_flag("--trace", request.options.traces, "Print each stage and each hostile act");
+    command.add_option("--jobs", request.options.jobs, "Seeds played at once")->check(CLI::Range(1u, 64u));
     command.add_option("--windowed", request.options.windowedEvery, "Draw every Nth seed into a window of the display")
         ->type_name("N")
         ->check(CLI::PositiveNumber);

@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "app/GameTypes.h"
 #include "engine/core/Application.h"
@@ -95,13 +97,16 @@ bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos
     std::exit(status);
 }
 
-bool Passes(std::uint64_t seed, const ChaosOptions& chaos) {
+pid_t StartSeed(std::uint64_t seed, const ChaosOptions& chaos) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) PlayAndExit(seed, chaos);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    return child;
+}
 
+/// Prints what went wrong, if anything did, from how the seed's process ended.
+bool Passed(std::uint64_t seed, int status) {
     if (WIFSIGNALED(status)) {
         fmt::print("seed {}: {} ({})\n", seed, WTERMSIG(status) == SIGALRM ? "Hung" : "Crashed",
                    strsignal(WTERMSIG(status)));
@@ -123,7 +128,20 @@ int PlayChaosSeeds(std::uint64_t first, std::uint64_t last, const ChaosOptions& 
     Log::SetConsoleLevel(chaos.traces ? LogLevel::Warning : LogLevel::Silent);
     int passed = 0;
     int failed = 0;
-    for (std::uint64_t seed = first; seed <= last; ++seed) ++(Passes(seed, chaos) ? passed : failed);
+    std::map<pid_t, std::uint64_t> running;
+    std::uint64_t next = first;
+    while (next <= last || !running.empty()) {
+        if (next <= last && running.size() < std::max(chaos.jobs, 1u)) {
+            running.emplace(StartSeed(next, chaos), next);
+            ++next;
+            continue;
+        }
+        int status = 0;
+        const pid_t child = waitpid(-1, &status, 0);
+        if (child < 0) throw std::system_error(errno, std::generic_category(), "waitpid");
+        const auto seed = running.extract(child);
+        if (seed) ++(Passed(seed.mapped(), status) ? passed : failed);
+    }
     fmt::print("{} passed, {} failed\n", passed, failed);
     return failed;
 }
