@@ -27,8 +27,9 @@ wait_for() {
     done
 }
 
+# start_x [SIZE]: a screen of 1280x720 unless said otherwise.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$folder/display" 2>"$log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x720}x24" -nolisten tcp -noreset 3>"$folder/display" 2>"$log" &
     started+=($!)
     wait_for "the X server" test -s "$folder/display"
     export DISPLAY=:$(<"$folder/display")
@@ -57,6 +58,22 @@ GetsIntoTheShopByMouse() {
     kill -TERM "$game"
     wait "$game" || fail "exit status $?"
     if grep -q '^error' "$log"; then fail "an error was logged"; fi
+}
+
+window_geometry() {
+    xdotool search --name '^Quendrel$' getwindowgeometry 2>/dev/null | grep -o 'Geometry: .*' >"$folder/geometry"
+}
+
+# A screen smaller than the usual window is given to the game whole, so that nothing of the menu hangs off it.
+FillsASmallerScreen() {
+    start_x 1024x768
+    "$program" --data "$data" >"$log" 2>&1 &
+    local game=$!
+    started+=("$game")
+    wait_for "the window" window_geometry
+    grep -q 'Geometry: 1024x768' "$folder/geometry" || fail "the window is $(<"$folder/geometry")"
+    kill -TERM "$game"
+    wait "$game" || fail "exit status $?"
 }
 
 RefusesToStartWithoutADisplay() {

@@ -20,6 +20,14 @@ Resolution ResolutionOf(const SDL_DisplayMode& mode) {
     return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate};
 }
 
+/// A screen smaller than the window would be, as a phone's or an old monitor's, is given to the game whole, rather
+/// than showing only the middle of a window that overhangs it.
+Int2 FittedToTheScreen(Int2 size) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+    return usable.w < size.x || usable.h < size.y ? Int2(usable.w, usable.h) : size;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const DisplayOptions& options) {
@@ -50,7 +58,7 @@ GameWindow::GameWindow(const DisplayOptions& options) {
     }
     // Offscreen, the driver stays for the next window: it is slow to load, and leaks when it is unloaded.
     if (_isOffscreen) SDL_GL_LoadLibrary(nullptr);
-    if (!Open(options.size)) fail(SDL_GetError());
+    if (!Open(_isOffscreen ? options.size : FittedToTheScreen(options.size))) fail(SDL_GetError());
     _context = SDL_GL_CreateContext(_window);
     if (!_context) fail(std::string("no OpenGL ES 3.0: ") + SDL_GetError());
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
