@@ -119,6 +119,8 @@ void PlayerMovement::OnFixedStep() {
     Object().SetRotation(AngleAxis(ToEuler(_player->GetCameraLook()->Rotation()).y, kUp));
     ReadMoveInput();
     _rigidBodyVelocity = _rigidBody->Velocity();
+    // The last step's target velocity is still in `_moveDirection`, and gravity has acted on the body since.
+    _isHeldUp = _rigidBodyVelocity.y > _moveDirection.y + kGravity.y * DeltaTime() * 0.5f;
 
     const bool isDiagonal = std::abs(_input.x) > kDiagonalInput && std::abs(_input.y) > kDiagonalInput;
     const float limitStrafeSpeed = isDiagonal ? _diagonalStrafeAmt : 1.0f;
@@ -150,13 +152,24 @@ void PlayerMovement::WalkOnGround(float targetSpeed) {
         const Vec3 futureDirection = Normalized(AlongGround(_moveDirection));
         _moveDirection = futureDirection * glm::dot(_moveDirection, futureDirection);
     }
-    if (GameUtils::IsZero(_rigidBody->Velocity().y)) _yVelocity = 0.0f;
+    FallToTheFloor();
 }
 
 void PlayerMovement::SteerInAir() {
     RampSpeed(_walkSpeed + _speedModifierAddictive);
     _moveDirection *= _airSpeedMultiplier;
     Fall();
+}
+
+// The ground check finds the floor up to 0.2 m below the feet. Held at zero from there, the vertical speed would let
+// the body sink the rest of the way at one step of gravity, for most of a second; so it follows gravity until the floor
+// has stopped the body. Taken over in mid-jump, the player comes down the same way.
+void PlayerMovement::FallToTheFloor() {
+    if (_playerGroundChecker->GetIsGrounded() && _yVelocity <= 0.0f && _isHeldUp) {
+        _yVelocity = 0.0f;
+    } else {
+        Fall();
+    }
 }
 
 void PlayerMovement::Fall() {

@@ -92,6 +92,7 @@ private:
 
     void WalkOnGround(float targetSpeed);
     void SteerInAir();  ///< And fall.
+    void FallToTheFloor();
     void Fall();
     void RampSpeed(float target);
     Vec3 AlongGround(const Vec3& direction) const;
@@ -132,6 +133,7 @@ private:
     Vec2 _input{0.0f};
     Vec2 _inputSmoothed{0.0f};
     bool _isMoving = false;
+    bool _isHeldUp = false;  ///< In the last step, something kept the body from falling as freely as it was sent.
     bool _jumpButtonPressed = false;
     bool _startSprint = false;
     bool _endSprint = false;

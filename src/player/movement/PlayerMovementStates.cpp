@@ -147,15 +147,7 @@ void PlayerMovement::StepTakenOver() {
     _rigidBody->SetVelocity(Vec3(0.0f));
     _inputSmoothed = Vec2(0.0f);
     _speed = 0.0f;
-    // Taken over in mid-jump, the player still comes down. The vertical speed is held at zero only once the floor has
-    // stopped the fall, when the body went down by less than gravity makes it: the ground check reaches 0.2 m below
-    // the feet, and from there the body's own gravity alone would take a second.
-    const bool isStopped = _rigidBodyVelocity.y > _yVelocity + kGravity.y * DeltaTime() * 0.5f;
-    if (_playerGroundChecker->GetIsGrounded() && _yVelocity <= 0.0f && isStopped) {
-        _yVelocity = 0.0f;
-    } else {
-        Fall();
-    }
+    FallToTheFloor();
 
     if (_movementState == Conversing) ConversingExit();
 }

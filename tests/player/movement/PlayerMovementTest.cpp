@@ -1,4 +1,6 @@
+#include "engine/core/Clock.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "player/camera/CameraLook.h"
 #include "player/movement/PlayerGameplayTags.h"
@@ -175,6 +177,45 @@ TEST_F(PlayerMovementTest, CrouchesUnderABeamAndStandsUpOnlyInTheOpen) {
     Run(0.5f);
     EXPECT_NEAR(Movement().GetPlayerTopPosition().y, 1.5f, 0.02f);
     EXPECT_NEAR(Player::Instance->GetCameraLook()->Position().y, 1.5f, 0.02f);
+}
+
+// Seconds from the last of the highest points of the feet until they are down, as the feet went and as a free fall
+// from there would go. One height a fixed step.
+struct Landing {
+    float measured;
+    float freeFall;
+};
+
+Landing LandingOf(const std::vector<float>& heights) {
+    constexpr float kLevel = 0.001f;  // Metres.
+    constexpr float kDown = 0.005f;   // Metres above where the feet come to rest.
+    const float top = *std::max_element(heights.begin(), heights.end());
+    const auto peak =
+        std::find_if(heights.rbegin(), heights.rend(), [&](float height) { return height > top - kLevel; }).base() - 1;
+    const auto down = std::find_if(peak, heights.end(), [&](float height) { return height < heights.back() + kDown; });
+    return {static_cast<float>(down - peak) * Clock::kFixedStep,
+            std::sqrt(2.0f * (*peak - heights.back()) / -kGravity.y)};
+}
+
+TEST_F(PlayerMovementTest, ALandingIsOverWhenTheFeetMeetTheFloor) {
+    frameSeconds = Clock::kFixedStep;
+    Add("- {BoxCollider: {center: [0, 0.075, 0], size: [4, 0.15, 2]}}");  // A step, 0.15 m high, that ends 1 m ahead.
+    AddPlayer("  position: [0, 0.9, 0]");
+    const auto fall = [this](Key key) {
+        std::vector<float> heights;
+        Hold(key);
+        for (int step = 0; step < 90; ++step) {
+            heights.push_back(Movement().GetPlayerBottomPosition().y);
+            Step();
+            Hold(key, key != Key::Space);
+        }
+        return LandingOf(heights);
+    };
+
+    const Landing jump = fall(Key::Space);
+    const Landing drop = fall(Key{'w'});
+    EXPECT_NEAR(jump.measured, jump.freeFall, 2.0f * Clock::kFixedStep);
+    EXPECT_NEAR(drop.measured, drop.freeFall, 2.0f * Clock::kFixedStep);
 }
 
 }  // namespace
