@@ -335,3 +335,57 @@ TEST_F(ClearanceTest, AHeldCupStaysOutOfWhatStandsOnTheBenchOrTheCounter) {
 
 }  // namespace
 }  // namespace quendrel
+
+namespace quendrel {
+namespace {
+
+// Whoever swings a door, and wherever the player stands in its way, its leaf keeps out of the view and does not shove
+// the player aside.
+TEST_F(ClearanceTest, NoDoorSwingsThroughThePlayersView) {
+    struct InTheWay {
+        const char* door;
+        Vec2 openFrom;
+        Vec2 standAt;
+        bool opensOnThePlayer;  ///< Rather than closing.
+    };
+    Driver& driver = PlayFreeShop(StartPlace{kInTheCorridor, 90.0f});
+    const Ref<Camera> camera = Player::Instance->GetPlayerCamera();
+    SceneObject& player = Player::Instance->Object();
+    for (const auto& [door, openFrom, standAt, opensOnThePlayer] : {
+             InTheWay{"/StaffDoor", {-5.0f, 0.0f}, {-3.6f, 0.1f}, false},
+             InTheWay{"/StaffDoor", {-5.0f, 0.0f}, {-4.1f, 0.0f}, false},
+             InTheWay{"/ToiletDoor", {3.1f, 0.6f}, {3.1f, 0.6f}, true},
+             InTheWay{"/StockHatch", {-7.4f, 0.9f}, {-7.4f, 0.9f}, true},
+             InTheWay{"/StockHatch", {-7.4f, 0.5f}, {-7.4f, 0.9f}, false},
+             InTheWay{"/CounterFlap", {-3.1f, -0.8f}, {-3.1f, -1.4f}, false},
+         }) {
+        SceneObject& leaf = Object(door).GetAllInChildren<SwingDoor>().front()->Object();
+        SwingDoor& swing = *leaf.Get<SwingDoor>();
+        PutPlayer(driver, openFrom);
+        if (!opensOnThePlayer) {
+            swing.OpenDoor();
+            driver.Wait(kSwing);
+            PutPlayer(driver, standAt);
+        }
+        const Vec3 start = player.Position();
+        float nearest = std::numeric_limits<float>::infinity();
+        float shove = 0.0f;
+        driver.afterFrame = [&] {
+            nearest =
+                std::min(nearest, GapBetween(DrawnTriangles(leaf),
+                                             {{{camera->Position(), camera->Position(), camera->Position()}, &leaf}}));
+            shove =
+                std::max(shove, glm::distance(Vec2(start.x, start.z), Vec2(player.Position().x, player.Position().z)));
+        };
+        opensOnThePlayer ? swing.OpenDoor() : swing.CloseDoor();
+        driver.Wait(3.0f * kSwing);
+        driver.afterFrame = {};
+        EXPECT_GT(nearest, camera->nearPlane) << door << " swung at the player at " << testing::PrintToString(standAt);
+        EXPECT_LT(shove, 0.02f) << door << " swung at the player at " << testing::PrintToString(standAt);
+        if (swing.GetDoorState() == SwingDoor::DoorState::Opened) swing.CloseDoor();
+        driver.Wait(kSwing);
+    }
+}
+
+}  // namespace
+}  // namespace quendrel

@@ -26,11 +26,6 @@ void FlapDoor::OnStart() {
     _defaultZRotation = pivotAngles.z;
 }
 
-void FlapDoor::YieldTo(const SceneObject& /*player*/) {
-    _closingTween.Kill();
-    OpenDoor();
-}
-
 SwingDoor::SwingTarget FlapDoor::PlanSwing(bool isOpening) {
     return {*_doorPivot, {isOpening ? _openedXRotation : _defaultXRotation, _defaultYRotation, _defaultZRotation}};
 }

@@ -16,7 +16,7 @@ protected:
     FlapDoor();
 
     void OnStart() override;
-    virtual void YieldTo(const SceneObject& player);
+    virtual void YieldTo(const SceneObject& /*player*/) { GiveWay(); }
 
 private:
     SwingTarget PlanSwing(bool isOpening) override;

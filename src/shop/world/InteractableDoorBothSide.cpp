@@ -29,7 +29,7 @@ void InteractableDoorBothSide::OnStart() {
 }
 
 SwingDoor::SwingTarget InteractableDoorBothSide::PlanSwing(bool isOpening) {
-    if (isOpening) _currentPivotIsBackDoorPivot = !IsPlayerInFront();
+    if (isOpening && !_isTurningBack) _currentPivotIsBackDoorPivot = !IsPlayerInFront();
     const float angle = isOpening ? _doorOpenedAngle : 0.0f;
     if (_currentPivotIsBackDoorPivot) return {*_backDoorPivot, kUp * -angle};
     return {*_frontDoorPivot, kUp * (_defaultYRotation + angle)};

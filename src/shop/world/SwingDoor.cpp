@@ -2,6 +2,8 @@
 
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider.h"
+#include "player/movement/Player.h"
+#include "player/movement/PlayerClearance.h"
 
 namespace quendrel {
 
@@ -60,9 +62,50 @@ void SwingDoor::Swing(DoorState way) {
     _currentDoorState = way;
 
     const SwingTarget target = PlanSwing(isOpening);
-    Tween swing = TweenRotation(target.pivot, FromEuler(target.worldAngles), _timeToOpenCloseDoor);
-    swing.SetEase(Ease::InOutSine).OnComplete([this] { OpenCloseDoorDone(); });
-    if (!isOpening) _closingTween = swing;
+    _isSwingOpening = isOpening;
+    _hasGivenWay = _isTurningBack;
+    _swingPivot = target.pivot;
+    _swingTarget = FromEuler(target.worldAngles);
+    _clearRotation = target.pivot.Rotation();
+    StartSwing();
+}
+
+void SwingDoor::StartSwing() {
+    _isWaiting = false;
+    _swing = TweenRotation(*_swingPivot, _swingTarget, _timeToOpenCloseDoor);
+    _swing.SetEase(Ease::InOutSine).OnComplete([this] { OpenCloseDoorDone(); });
+    if (!_isSwingOpening) _closingTween = _swing;
+}
+
+// Whoever swings a door, its leaf must not pass through the player's view, nor shove the player aside. Each frame in
+// which it has moved, it goes back to where it was if the move took it too close, and gives way.
+void SwingDoor::OnLateFrame() {
+    if (!_swingPivot || !Player::Instance) return;
+    if (_isWaiting) return StartSwing();
+    const Quat swungTo = _swingPivot->Rotation();
+    if (swungTo == _clearRotation) return;
+
+    const std::vector<Shape> leaf = Get<Collider>()->Shapes();
+    _swingPivot->SetRotation(_clearRotation);
+    const PlayerClearance before = PlayerClearance::From(Get<Collider>()->Shapes());
+    if (PlayerClearance::From(leaf).Closes(before)) {
+        GiveWay();
+    } else {
+        _swingPivot->SetRotation(swungTo);
+        _clearRotation = swungTo;
+        _hasGivenWay = false;
+    }
+}
+
+void SwingDoor::GiveWay() {
+    _swing.Kill();
+    if (_hasGivenWay) {
+        _isWaiting = true;  // Tried again each frame, until the player has stepped out of the way.
+        return;
+    }
+    _isTurningBack = true;
+    _isSwingOpening ? CloseDoor() : OpenDoor();
+    _isTurningBack = false;
 }
 
 void SwingDoor::SwapPrompts(bool isOpen) {

@@ -26,6 +26,10 @@ protected:
     };
 
     void OnStart() override { _interactReceiver = Get<InteractReceiver>(); }
+    void OnLateFrame() override;
+
+    /// To the player whom the swing would run into: it turns back, or waits where it is when that is no way out.
+    void GiveWay();
 
     bool _debug = false;
     std::string _openPromptText = "Door";
@@ -38,6 +42,7 @@ protected:
     DoorState _currentDoorState = DoorState::Closed;
     Ref<InteractReceiver> _interactReceiver;
     Tween _closingTween;
+    bool _isTurningBack = false;  ///< While a swing that has given way plans the way back.
 
 private:
     virtual SwingTarget PlanSwing(bool isOpening) = 0;
@@ -56,6 +61,16 @@ private:
     LocalizedString _localizedOpenControlHintText;
     LocalizedString _localizedCloseControlHintText;
     float _timeToOpenCloseDoor = 1.0f;  ///< Scaled seconds.
+
+    void StartSwing();
+
+    Tween _swing;
+    bool _isSwingOpening = false;
+    bool _hasGivenWay = false;  ///< And not moved since.
+    bool _isWaiting = false;
+    Ref<SceneObject> _swingPivot;
+    Quat _swingTarget = kNoRotation;
+    Quat _clearRotation = kNoRotation;  ///< Of the pivot, where the leaf last kept clear of the player.
 };
 
 }  // namespace quendrel
