@@ -7,6 +7,7 @@
 #include "player/camera/CameraLook.h"
 #include "player/camera/CameraRootAnimations.h"
 #include "player/camera/CameraTiltEffect.h"
+#include "player/camera/EyeClearance.h"
 #include "player/camera/Input_SlideOnImage.h"
 #include "player/input/InputManager.h"
 #include "player/interaction/ControlHintSingle.h"
@@ -78,6 +79,7 @@ void RegisterPlayerTypes(Registry& registry) {
     registry.Add<CameraLook>();
     registry.Add<CameraRootAnimations>();
     registry.Add<CameraTiltEffect>();
+    registry.Add<EyeClearance>();
     registry.Add<Input_SlideOnImage>();
 
     // Movement

@@ -12,7 +12,9 @@
 #include "player/items/InteractablePickup.h"
 #include "player/movement/Player.h"
 #include "playtest/FloorMap.h"
+#include "shop/npc/CustomerManager.h"
 #include "shop/store/StoreManager.h"
+#include "shop/world/AutomaticSlidingDoor.h"
 #include "shop/world/SwingDoor.h"
 #include "support/DrawnSurfaces.h"
 #include "support/ShopTest.h"
@@ -385,6 +387,61 @@ TEST_F(ClearanceTest, NoDoorSwingsThroughThePlayersView) {
         if (swing.GetDoorState() == SwingDoor::DoorState::Opened) swing.CloseDoor();
         driver.Wait(kSwing);
     }
+}
+
+// People let the player through, and yet the eye is never inside one of them: walked into from every side, walking into
+// the player, or following it.
+TEST_F(ClearanceTest, TheEyeIsNeverInsideAPerson) {
+    constexpr Vec2 kInTheShop{0.5f, 2.5f};  // On the way from the entrance to the counter.
+    Driver& driver = PlayFreeShop(StartPlace{kInTheShop, 0.0f});
+    Add(fmt::format("- {{name: InTheWay, position: [{}, 0, {}]}}", kInTheShop.x, kInTheShop.y));
+    const Ref<Camera> camera = Player::Instance->GetPlayerCamera();
+    std::vector<Ref<SceneObject>> people{Object("/Risa")};
+    std::set<std::string> entered;
+    driver.afterFrame = [&] {
+        const Vec3 eye = camera->Position();
+        for (const Ref<SceneObject>& person : people) {
+            const std::vector<DrawnTriangle> drawn = person ? DrawnTriangles(*person) : std::vector<DrawnTriangle>{};
+            if (drawn.empty()) continue;
+            if (GapBetween(drawn, {{{eye, eye, eye}, person.Get()}}) < camera->nearPlane)
+                entered.insert(person->Name());
+        }
+    };
+    const auto walkThrough = [&](const SceneObject& person) {
+        for (const Vec2 side : {Vec2(1.0f, 0.0f), Vec2(-1.0f, 0.0f), Vec2(0.0f, 1.0f), Vec2(0.0f, -1.0f)}) {
+            const Vec3 middle = person.Position();
+            PutPlayer(driver, Vec2(middle.x, middle.z) + side);
+            driver.LookAt(middle + kUp * 1.5f);
+            driver.gestures.Drive({0.0f, 1.0f});
+            driver.Wait(1.0f);
+        }
+        driver.gestures.Drive(Vec2(0.0f));
+    };
+
+    for (const char* name :
+         {"customers/regular", "customers/george", "customers/schoolgirl", "customers/pop_fan", "customers/lady"}) {
+        PutPlayer(driver, kInTheShop);
+        driver.LookAt({kInTheShop.x, 1.5f, 6.0f});
+        Template<Customer> source;
+        source.Read(DataNode::Parse(name, name), {GetEngine().GetServices()});
+        Customer& customer = CustomerManager::Instance->SpawnCustomer(source);
+        people.emplace_back(customer.Object());
+        driver.Step();
+        customer.EnterStateRunToPosition(Object("/InTheWay"));
+        driver.WaitFor(fmt::format("{} walking into the player", name), [&] {
+            return customer._customerStateMachine.GetCurrentState()->Label() == "CustomerState_DoNothing";
+        });
+        walkThrough(customer.Object());
+        customer.ExitStall();
+    }
+
+    // Risa comes out of the lift after the player, and stops short of it.
+    Find<AutomaticSlidingDoor>("/LiftDoors").OpenDoor();
+    PutPlayer(driver, {-4.8f, 0.0f});
+    driver.Wait(6.0f);
+    walkThrough(Object("/Risa"));
+
+    EXPECT_THAT(entered, testing::IsEmpty());
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ protected:
     FlapDoor();
 
     void OnStart() override;
-    virtual void YieldTo(const SceneObject& /*player*/) { GiveWay(); }
 
 private:
     SwingTarget PlanSwing(bool isOpening) override;

@@ -89,7 +89,10 @@ void SwingDoor::OnLateFrame() {
     _swingPivot->SetRotation(_clearRotation);
     const PlayerClearance before = PlayerClearance::From(Get<Collider>()->Shapes());
     if (PlayerClearance::From(leaf).Closes(before)) {
-        GiveWay();
+        _swing.Kill();
+        // Where turning back brings it nearer too, it waits, and tries again each frame.
+        _isWaiting = _hasGivenWay;
+        if (!_isWaiting) YieldTo(Player::Instance->Object());
     } else {
         _swingPivot->SetRotation(swungTo);
         _clearRotation = swungTo;
@@ -97,12 +100,10 @@ void SwingDoor::OnLateFrame() {
     }
 }
 
-void SwingDoor::GiveWay() {
+void SwingDoor::YieldTo(const SceneObject& /*player*/) { TurnBack(); }
+
+void SwingDoor::TurnBack() {
     _swing.Kill();
-    if (_hasGivenWay) {
-        _isWaiting = true;  // Tried again each frame, until the player has stepped out of the way.
-        return;
-    }
     _isTurningBack = true;
     _isSwingOpening ? CloseDoor() : OpenDoor();
     _isTurningBack = false;

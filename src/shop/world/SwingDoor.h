@@ -28,8 +28,8 @@ protected:
     void OnStart() override { _interactReceiver = Get<InteractReceiver>(); }
     void OnLateFrame() override;
 
-    /// To the player whom the swing would run into: it turns back, or waits where it is when that is no way out.
-    void GiveWay();
+    /// To the player whom the swing would run into: it turns back.
+    virtual void YieldTo(const SceneObject& player);
 
     bool _debug = false;
     std::string _openPromptText = "Door";
@@ -63,6 +63,7 @@ private:
     float _timeToOpenCloseDoor = 1.0f;  ///< Scaled seconds.
 
     void StartSwing();
+    void TurnBack();
 
     Tween _swing;
     bool _isSwingOpening = false;

@@ -72,7 +72,7 @@ TEST_F(DoorsTest, TheEntranceCanBeFlungOpenAndHeldAndThenShutsAtItsOwnPace) {
 TEST_F(DoorsTest, AHatchIgnoresUseWhileItSwingsAndLiftsAgainRatherThanCloseOnThePlayer) {
     Build(R"(
 - name: Hatch
-  position: [0, 1, 1]
+  position: [0, 1, 1.25]
   rotation: [0, 180, 0]
   children:
     - name: Leaf
