@@ -221,32 +221,6 @@ TEST_F(ClearanceTest, TheEyeKeepsItsDistanceFromEverythingSolidWithTheDoorsOpenO
                              closest.surface, closest.walk);
 }
 
-// The rack's shelves are open at either end. Up against an end, in the corner by the wall, the eye would look along a
-// shelf, with a board just over it and another under it, as if it were inside.
-TEST_F(ClearanceTest, NobodyLooksAlongTheRacksShelvesFromCloseBy) {
-    constexpr float kFarEnough = 0.75f;  // Metres from the rack, for an eye in line with its shelves.
-    Driver& driver = PlayFreeShop(StartPlace{kInTheCorridor, 0.0f});
-    const Aabb rack = BoundsOf(DrawnTriangles(Object("/Corridor/Rack")));
-    const Ref<Camera> camera = Player::Instance->GetPlayerCamera();
-    float nearest = std::numeric_limits<float>::infinity();
-    driver.afterFrame = [&] {
-        const Vec3 eye = camera->Position();
-        if (eye.z >= rack.min.z && eye.z <= rack.max.z)
-            nearest = std::min(nearest, std::sqrt(rack.SquaredDistanceTo(eye)));
-    };
-    for (const float end : {rack.min.x, rack.max.x}) {
-        const float outward = end < rack.Center().x ? -1.0f : 1.0f;
-        driver.WalkTo({end + outward * 0.8f, 0.4f});
-        driver.LookAt({end, 1.5f, rack.Center().z});
-        for (const Vec2 drive : {Vec2(0.0f, 1.0f), Vec2(-0.7f, 0.7f), Vec2(0.7f, 0.7f), Vec2(0.0f, 1.0f)}) {
-            driver.gestures.Drive(drive);
-            driver.Wait(1.0f);
-        }
-        driver.gestures.Drive(Vec2(0.0f));
-    }
-    EXPECT_GE(nearest, kFarEnough);
-}
-
 // Things that come to rest beside each other must not seem to go into each other from where the player stands. Each
 // gap is what it takes for the two to read as apart, with room to spare.
 TEST_F(ClearanceTest, WhatSwingsOpenOrIsPutAwayStandsClearOfItsNeighbours) {
@@ -442,6 +416,62 @@ TEST_F(ClearanceTest, TheEyeIsNeverInsideAPerson) {
     walkThrough(Object("/Risa"));
 
     EXPECT_THAT(entered, testing::IsEmpty());
+}
+
+/// Metres along the ray to the first of the triangles that it meets.
+std::optional<float> FirstHit(const Vec3& origin, const Vec3& direction, const std::vector<DrawnTriangle>& triangles) {
+    std::optional<float> first;
+    for (const DrawnTriangle& triangle : triangles) {
+        const auto& [a, b, c] = triangle.corners;
+        const Vec3 ab = b - a, ac = c - a;
+        const Vec3 across = glm::cross(direction, ac);
+        const float determinant = glm::dot(ab, across);
+        if (std::abs(determinant) < 1e-9f) continue;
+        const Vec3 toOrigin = origin - a;
+        const float u = glm::dot(toOrigin, across) / determinant;
+        const Vec3 up = glm::cross(toOrigin, ab);
+        const float v = glm::dot(direction, up) / determinant;
+        const float distance = glm::dot(ac, up) / determinant;
+        if (u >= 0.0f && v >= 0.0f && u + v <= 1.0f && distance > 0.0f && (!first || distance < *first))
+            first = distance;
+    }
+    return first;
+}
+
+// Walked up to from the wall beside it, the rack shows a board at its end, and no shelf that runs away from the eye.
+TEST_F(ClearanceTest, TheRackIsClosedAtItsEnds) {
+    constexpr float kBoard = 0.03f;  // Metres, that the end's board and posts are deep.
+    Driver& driver = PlayFreeShop(StartPlace{kInTheCorridor, 0.0f});
+    const std::vector<DrawnTriangle> drawn = DrawnTriangles(Object("/Corridor/Rack"));
+    const Aabb rack = BoundsOf(drawn);
+    const Ref<Camera> camera = Player::Instance->GetPlayerCamera();
+    int looks = 0;
+    std::set<std::string> along;
+    driver.afterFrame = [&] {
+        const Vec3 eye = camera->Position();
+        if (eye.z < rack.min.z || eye.z > rack.max.z || (eye.x > rack.min.x && eye.x < rack.max.x)) return;
+        const float end = eye.x < rack.min.x ? rack.min.x : rack.max.x;
+        for (float shelf = 0.15f; shelf < 1.8f; shelf += 0.5f) {
+            const Vec3 inside{rack.Center().x, shelf, rack.Center().z};
+            const Vec3 direction = glm::normalize(inside - eye);
+            const float toEnd = (end - eye.x) / direction.x;
+            const std::optional<float> hit = FirstHit(eye, direction, drawn);
+            ++looks;
+            if (!hit || *hit > toEnd + kBoard / std::abs(direction.x)) along.insert(fmt::format("{:.2f} m up", shelf));
+        }
+    };
+    for (const float end : {rack.min.x, rack.max.x}) {
+        const float outward = end < rack.Center().x ? -1.0f : 1.0f;
+        driver.WalkTo({end + outward * 0.8f, 0.4f});
+        driver.LookAt({end, 1.5f, rack.Center().z});
+        for (const Vec2 drive : {Vec2(0.0f, 1.0f), Vec2(-0.7f, 0.7f), Vec2(0.7f, 0.7f), Vec2(0.0f, 1.0f)}) {
+            driver.gestures.Drive(drive);
+            driver.Wait(1.0f);
+        }
+        driver.gestures.Drive(Vec2(0.0f));
+    }
+    EXPECT_GT(looks, 100);
+    EXPECT_THAT(along, testing::IsEmpty());
 }
 
 }  // namespace
