@@ -20,6 +20,7 @@
 #include "player/items/DropHint.h"
 #include "player/items/EquipableItem.h"
 #include "player/items/EquipableSwitcher.h"
+#include "player/items/HandClearance.h"
 #include "player/items/InteractableItemPlacer.h"
 #include "player/items/InteractablePickup.h"
 #include "player/items/InteractablePickupBox.h"
@@ -109,6 +110,7 @@ void RegisterPlayerTypes(Registry& registry) {
     registry.Add<DropHint>();
     registry.Add<EquipableItem>();
     registry.Add<EquipableSwitcher>();
+    registry.Add<HandClearance>();
     registry.Add<InteractableItemPlacer>();
     registry.Add<InteractablePickup>();
     registry.Add<InteractablePickupBox>();
