@@ -19,7 +19,7 @@ float DistanceBetween(const Vec3& point, const Shape& shape) {
 float DistanceBetween(const Vec3& from, const Vec3& to, const Shape& shape) {
     float low = 0.0f;
     float high = 1.0f;
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < 40; ++round) {
         const float one = glm::mix(low, high, 1.0f / 3.0f);
         const float other = glm::mix(low, high, 2.0f / 3.0f);
         if (DistanceBetween(glm::mix(from, to, one), shape) < DistanceBetween(glm::mix(from, to, other), shape)) {

@@ -17,9 +17,11 @@ struct PlayerClearance {
     /// Whether this, measured after a move, is too little, and less than it was before. Something that moves past the
     /// player at the same distance is no nearer.
     bool Closes(const PlayerClearance& before) const {
-        constexpr float kNearer = 0.001f;  // Metres.
+        constexpr float kNearer = 0.0001f;  // Metres.
         return (body < kBodyRoom && body < before.body - kNearer) || (eye < kEyeRoom && eye < before.eye - kNearer);
     }
+
+    bool IsTight() const { return body < kBodyRoom || eye < kEyeRoom; }
 
     float body = 0.0f;  ///< Metres from the capsule.
     float eye = 0.0f;   ///< Metres from the camera.

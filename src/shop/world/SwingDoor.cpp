@@ -85,10 +85,10 @@ void SwingDoor::OnLateFrame() {
     const Quat swungTo = _swingPivot->Rotation();
     if (swungTo == _clearRotation) return;
 
-    const std::vector<Shape> leaf = Get<Collider>()->Shapes();
+    const PlayerClearance after = PlayerClearance::From(Get<Collider>()->Shapes());
     _swingPivot->SetRotation(_clearRotation);
     const PlayerClearance before = PlayerClearance::From(Get<Collider>()->Shapes());
-    if (PlayerClearance::From(leaf).Closes(before)) {
+    if (after.Closes(before)) {
         _swing.Kill();
         // Where turning back brings it nearer too, it waits, and tries again each frame.
         _isWaiting = _hasGivenWay;
@@ -96,7 +96,7 @@ void SwingDoor::OnLateFrame() {
     } else {
         _swingPivot->SetRotation(swungTo);
         _clearRotation = swungTo;
-        _hasGivenWay = false;
+        if (!after.IsTight()) _hasGivenWay = false;
     }
 }
 
