@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -29,7 +28,8 @@ constexpr float kFaceStep = 1.0f;   // Metres between the walks into one long fa
 constexpr Vec2 kInTheCorridor{-6.0f, 0.0f};
 constexpr float kSwing = 1.2f;  // Seconds that any door takes to open.
 
-struct Solid {
+/// A shape that the player bumps into.
+struct Obstacle {
     Shape shape;
     std::string what;
 };
@@ -41,34 +41,27 @@ struct Approach {
     std::string what;
 };
 
-bool IsBelow(const SceneObject& object, const SceneObject& top) {
-    for (const SceneObject* one = &object; one; one = one->Parent()) {
-        if (one == &top) return true;
-    }
-    return false;
-}
-
 /// Everything that the player bumps into between floor and ceiling, as the scene stands now.
-std::vector<Solid> SolidsAround(const SceneObject& player) {
+std::vector<Obstacle> ObstaclesAround(const SceneObject& player) {
     Services& services = player.GetServices();
     const LayerMask solid = services.Use<Layers>().CollidingWith(player.GetLayer());
-    std::vector<Solid> solids;
+    std::vector<Obstacle> obstacles;
     for (const auto& collider : services.Use<Scene>().Root().GetAllInChildren<Collider>()) {
         const SceneObject& object = collider->Object();
         if (!collider->IsRunning() || collider->IsTrigger() || IsBelow(object, player)) continue;
         if (!solid.Contains(object.GetLayer())) continue;
         for (const Shape& shape : collider->Shapes()) {
             const Region bounds = shape.Bounds();
-            if (bounds.max.y >= kAnkle && bounds.min.y <= kHead) solids.push_back({shape, PathOf(object)});
+            if (bounds.max.y >= kAnkle && bounds.min.y <= kHead) obstacles.push_back({shape, PathOf(object)});
         }
     }
-    return solids;
+    return obstacles;
 }
 
 /// Where the player stands on a floor under a ceiling, clear of everything.
-bool Fits(Vec2 place, float radius, const std::vector<Solid>& solids, Physics& physics) {
-    for (const Solid& solid : solids) {
-        if (GapBetween(place, solid.shape) < radius + 0.02f) return false;
+bool Fits(Vec2 place, float radius, const std::vector<Obstacle>& obstacles, Physics& physics) {
+    for (const Obstacle& obstacle : obstacles) {
+        if (GapBetween(place, obstacle.shape) < radius + 0.02f) return false;
     }
     const std::optional<RayHit> floor = physics.CastRay({place.x, 0.5f, place.y}, -kUp, 0.6f);
     const std::optional<RayHit> ceiling = physics.CastRay({place.x, kHead, place.y}, kUp, 2.0f);
@@ -76,12 +69,12 @@ bool Fits(Vec2 place, float radius, const std::vector<Solid>& solids, Physics& p
 }
 
 /// Into each side of each solid, along the whole of a long side, from wherever the player fits before it.
-std::vector<Approach> ApproachesTo(const std::vector<Solid>& solids, const SceneObject& player) {
+std::vector<Approach> ApproachesTo(const std::vector<Obstacle>& obstacles, const SceneObject& player) {
     const float radius = player.Get<CapsuleCollider>()->Radius();
     Physics& physics = player.GetServices().Use<Physics>();
     std::vector<Approach> approaches;
-    for (const Solid& solid : solids) {
-        const Shape& shape = solid.shape;
+    for (const Obstacle& obstacle : obstacles) {
+        const Shape& shape = obstacle.shape;
         const bool isBox = shape.kind == Shape::Kind::Box;
         for (const int axis : {0, 2}) {
             Vec3 outward(0.0f), across(0.0f);
@@ -102,7 +95,7 @@ std::vector<Approach> ApproachesTo(const std::vector<Solid>& solids, const Scene
                     const Vec2 face =
                         Vec2(shape.center.x, shape.center.z) + flatOut * (sign * depth) + flatAcross * along;
                     const Vec2 from = face + flatOut * (sign * (radius + kStandOff));
-                    if (Fits(from, radius, solids, physics)) approaches.push_back({from, face, solid.what});
+                    if (Fits(from, radius, obstacles, physics)) approaches.push_back({from, face, obstacle.what});
                 }
             }
         }
@@ -142,7 +135,7 @@ protected:
     /// ways.
     void WalkIntoEverything(Driver& driver, std::optional<Vec2> near = {}) {
         SceneObject& player = Player::Instance->Object();
-        std::vector<Approach> approaches = ApproachesTo(SolidsAround(player), player);
+        std::vector<Approach> approaches = ApproachesTo(ObstaclesAround(player), player);
         std::erase_if(approaches, [&](const Approach& approach) {
             return (near && glm::distance(approach.from, *near) > 2.5f) || driver.RouteTo(approach.from).empty();
         });
@@ -216,9 +209,9 @@ TEST_F(ClearanceTest, TheEyeKeepsItsDistanceFromEverythingSolidWithTheDoorsOpenO
     WalkIntoEverything(driver, Vec2(-4.1f, 0.0f));
 
     EXPECT_GT(walks, 100);
-    EXPECT_THAT(tooClose, testing::IsEmpty());
-    std::cout << fmt::format("{} walks; the eye came within {:.3f} m of {}, walking into {}\n", walks, closest.distance,
-                             closest.surface, closest.walk);
+    EXPECT_THAT(tooClose, testing::IsEmpty())
+        << fmt::format("In {} walks, the eye came within {:.3f} m of {}, walking into {}", walks, closest.distance,
+                       closest.surface, closest.walk);
 }
 
 // Things that come to rest beside each other must not seem to go into each other from where the player stands. Each

@@ -9,13 +9,6 @@
 namespace quendrel {
 namespace {
 
-bool IsBelow(const SceneObject& object, const SceneObject& top) {
-    for (const SceneObject* one = &object; one; one = one->Parent()) {
-        if (one == &top) return true;
-    }
-    return false;
-}
-
 LayerMask Overlaid(const Stage& stage) {
     LayerMask overlaid;
     for (const Camera* camera : stage.cameras) {
@@ -30,28 +23,32 @@ bool IsSpotOnTheSurfaceBelow(const MeshSurface& surface, const MeshFace& face) {
     return isSeenThrough && std::abs(NormalOf(face).y) > 0.99f;
 }
 
-template <class Accept>
-std::vector<DrawnTriangle> Collect(Services& services, const Accept& accept) {
-    std::vector<DrawnTriangle> triangles;
+/// Each model that is shown, with its mesh and where that stands in the world.
+template <class Visit>
+void ForEachShownModel(Services& services, const Visit& visit) {
     for (Drawable* drawable : services.Use<Stage>().drawables) {
         auto* model = dynamic_cast<Model*>(drawable);
+        if (!model) continue;
         const SceneObject& object = drawable->Object();
-        if (!model || !accept(object)) continue;
-        const Mesh* mesh = model->MeshToDraw(object.Position());
-        if (!mesh) continue;
-        const Mat4 toWorld = model->MeshToWorld();
-        for (const MeshSurface& surface : mesh->Surfaces()) {
-            for (const MeshFace& face : surface.faces) {
-                if (IsSpotOnTheSurfaceBelow(surface, face)) continue;
-                std::array<Vec3, 4> corner;
-                for (std::size_t index = 0; index < 4; ++index)
-                    corner[index] = toWorld * Vec4(face[index].position, 1.0f);
-                triangles.push_back({{corner[0], corner[1], corner[2]}, &object});
-                if (corner[3] != corner[2]) triangles.push_back({{corner[0], corner[2], corner[3]}, &object});
-            }
+        if (const Mesh* mesh = model->MeshToDraw(object.Position()); mesh && !mesh->Bounds().IsEmpty())
+            visit(object, *mesh, model->MeshToWorld());
+    }
+}
+
+/// Each face of the mesh that a thing could touch and that `isWanted` takes as the mesh has it, carried into the
+/// world, as one triangle or two.
+template <class IsWanted, class Visit>
+void ForEachTriangle(const Mesh& mesh, const Mat4& toWorld, const IsWanted& isWanted, const Visit& visit) {
+    for (const MeshSurface& surface : mesh.Surfaces()) {
+        for (const MeshFace& face : surface.faces) {
+            if (IsSpotOnTheSurfaceBelow(surface, face) || !isWanted(face)) continue;
+            const MeshFace placed = Transformed(face, toWorld);
+            const Vec3 facing = NormalOf(placed);
+            visit(std::array{placed[0].position, placed[1].position, placed[2].position}, facing);
+            if (placed[3].position != placed[2].position)
+                visit(std::array{placed[0].position, placed[2].position, placed[3].position}, facing);
         }
     }
-    return triangles;
 }
 
 /// The point of the triangle nearest to `point`, by the regions of its corners, edges and face.
@@ -113,47 +110,49 @@ Aabb BoundsOf(const std::vector<DrawnTriangle>& triangles) {
     return bounds;
 }
 
+std::vector<DrawnTriangle> DrawnTriangles(Services& services, const std::function<bool(const SceneObject&)>& isWanted) {
+    std::vector<DrawnTriangle> triangles;
+    ForEachShownModel(services, [&](const SceneObject& object, const Mesh& mesh, const Mat4& toWorld) {
+        if (!isWanted(object)) return;
+        ForEachTriangle(
+            mesh, toWorld, [](const MeshFace&) { return true; },
+            [&](const std::array<Vec3, 3>& corners, const Vec3& facing) {
+                triangles.push_back({corners, facing, &object});
+            });
+    });
+    return triangles;
+}
+
 std::vector<DrawnTriangle> DrawnTriangles(const SceneObject& top) {
-    return Collect(top.GetServices(), [&top](const SceneObject& object) { return IsBelow(object, top); });
+    return DrawnTriangles(top.GetServices(), [&top](const SceneObject& object) { return IsBelow(object, top); });
 }
 
 std::vector<DrawnTriangle> DrawnTriangles(Services& services) {
     const LayerMask overlaid = Overlaid(services.Use<Stage>());
-    return Collect(services, [overlaid](const SceneObject& object) { return !overlaid.Contains(object.GetLayer()); });
+    return DrawnTriangles(services,
+                          [overlaid](const SceneObject& object) { return !overlaid.Contains(object.GetLayer()); });
 }
 
 NearestSurface NearestDrawnSurface(Services& services, const Vec3& point, float reach, LayerMask layers) {
-    const Stage& stage = services.Use<Stage>();
-    const LayerMask overlaid = Overlaid(stage);
+    const LayerMask overlaid = Overlaid(services.Use<Stage>());
     NearestSurface nearest{reach, {}};
-    for (Drawable* drawable : stage.drawables) {
-        auto* model = dynamic_cast<Model*>(drawable);
-        const SceneObject& object = drawable->Object();
-        if (!model || overlaid.Contains(object.GetLayer()) || !layers.Contains(object.GetLayer())) continue;
-        const Mesh* mesh = model->MeshToDraw(point);
-        if (!mesh || mesh->Bounds().IsEmpty()) continue;
-        const Mat4 toWorld = model->MeshToWorld();
-        if (mesh->Bounds().Transformed(toWorld).SquaredDistanceTo(point) > reach * reach) continue;
+    ForEachShownModel(services, [&](const SceneObject& object, const Mesh& mesh, const Mat4& toWorld) {
+        if (overlaid.Contains(object.GetLayer()) || !layers.Contains(object.GetLayer())) return;
+        if (mesh.Bounds().Transformed(toWorld).SquaredDistanceTo(point) > reach * reach) return;
         // The faces are tried where the point is in the mesh's own space, so that only the near ones are carried.
         const Vec3 local = glm::inverse(toWorld) * Vec4(point, 1.0f);
         const float localReach = reach / std::min({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])),
                                                    glm::length(Vec3(toWorld[2]))});
-        for (const MeshSurface& surface : mesh->Surfaces()) {
-            for (const MeshFace& face : surface.faces) {
-                Aabb bounds;
-                for (const MeshVertex& corner : face) bounds.Add(corner.position);
-                if (bounds.SquaredDistanceTo(local) > localReach * localReach) continue;
-                std::array<Vec3, 4> corner;
-                for (std::size_t index = 0; index < 4; ++index)
-                    corner[index] = toWorld * Vec4(face[index].position, 1.0f);
-                for (const std::array<Vec3, 3>& triangle :
-                     {std::array{corner[0], corner[1], corner[2]}, std::array{corner[0], corner[2], corner[3]}}) {
-                    const float distance = glm::distance(point, ClosestPoint(point, triangle));
-                    if (distance < nearest.distance) nearest = {distance, PathOf(object)};
-                }
-            }
-        }
-    }
+        const auto isNear = [&](const MeshFace& face) {
+            Aabb bounds;
+            for (const MeshVertex& corner : face) bounds.Add(corner.position);
+            return bounds.SquaredDistanceTo(local) <= localReach * localReach;
+        };
+        ForEachTriangle(mesh, toWorld, isNear, [&](const std::array<Vec3, 3>& corners, const Vec3&) {
+            const float distance = glm::distance(point, ClosestPoint(point, corners));
+            if (distance < nearest.distance) nearest = {distance, PathOf(object)};
+        });
+    });
     return nearest;
 }
 
@@ -193,6 +192,13 @@ float GapBetween(const std::vector<DrawnTriangle>& some, const std::vector<Drawn
     fromCorners(some, others);
     fromCorners(others, some);
     return gap;
+}
+
+bool IsBelow(const SceneObject& object, const SceneObject& top) {
+    for (const SceneObject* one = &object; one; one = one->Parent()) {
+        if (one == &top) return true;
+    }
+    return false;
 }
 
 std::string PathOf(const SceneObject& object) {

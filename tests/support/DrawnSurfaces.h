@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,12 @@ namespace quendrel {
 /// A triangle of a model, where it stands in the world now.
 struct DrawnTriangle {
     std::array<Vec3, 3> corners;
+    Vec3 facing;  ///< Of length 1, out of its front; zero for one without area.
     const SceneObject* object;
 };
+
+/// Of the models that are shown and that `isWanted` takes, by their objects.
+std::vector<DrawnTriangle> DrawnTriangles(Services& services, const std::function<bool(const SceneObject&)>& isWanted);
 
 /// Of the models that are shown on and below `top`, whichever camera draws them.
 std::vector<DrawnTriangle> DrawnTriangles(const SceneObject& top);
@@ -38,6 +43,9 @@ std::optional<Vec3> FirstCrossing(const std::vector<DrawnTriangle>& some, const 
 
 /// The shortest way between the two, measured from the corners of each; 0 where they cross.
 float GapBetween(const std::vector<DrawnTriangle>& some, const std::vector<DrawnTriangle>& others);
+
+/// Whether `object` is `top`, or is below it.
+bool IsBelow(const SceneObject& object, const SceneObject& top);
 
 std::string PathOf(const SceneObject& object);
 
