@@ -247,27 +247,43 @@ TEST_F(ClearanceTest, WhatSwingsOpenOrIsPutAwayStandsClearOfItsNeighbours) {
     }
 }
 
-// A cup dropped where a box is stops at the box: before it, a little apart, or on top, but never in its front or
-// among what it holds.
+// A cup dropped where a box is stops at the box: before it, a little apart, or on top, resting on what is drawn, but
+// never in its front or among what it holds.
 TEST_F(ClearanceTest, ACupDroppedAtABoxStaysOutOfIt) {
+    constexpr float kLeastGap = 0.01f;  // Metres that must be seen between a cup and the box that it stands before.
+    // On top, the cup's narrow foot stands over the rims of what the box holds, and may lean on them.
+    constexpr float kMostGapOnTop = 0.025f;
+    constexpr float kNear = 0.25f;  // Metres from the spot aimed at to where the cup may come to rest.
     struct Drop {
-        Vec3 aim;   ///< From the middle of the box's foot.
-        float gap;  ///< Metres that must be seen between the cup and the box.
+        Vec3 aim;  ///< From the middle of the box's foot.
+        bool isOnTop;
     };
     Driver& driver = PlayFreeShop(StartPlace{{-2.0f, -2.6f}, 180.0f});
     for (const char* box : {"/CupBox", "/LidBox"}) {
         const Vec3 middle = Object(box).Position();
-        for (const auto& [aim, gap] : {Drop{{0.0f, 0.05f, 0.1f}, 0.01f}, Drop{{0.0f, 0.05f, 0.2f}, 0.01f},
-                                       Drop{{0.0f, 0.22f, -0.12f}, 0.0f}, Drop{{0.1f, 0.22f, -0.1f}, 0.0f}}) {
-            driver.WalkTo({middle.x, -2.9f});
+        for (const auto& [aim, isOnTop] : {Drop{{0.0f, 0.05f, 0.1f}, false}, Drop{{0.0f, 0.05f, 0.2f}, false},
+                                           Drop{{0.0f, 0.22f, -0.12f}, true}, Drop{{0.1f, 0.22f, -0.1f}, true}}) {
+            const std::string what = fmt::format("{} aimed at {}", box, testing::PrintToString(aim));
             driver.Use("/CupBox");
+            driver.WaitFor("a cup in hand", [] { return EquipableSwitcher::Instance->GetIsEquipped(); });
+            driver.WalkTo({middle.x, -2.9f});
             driver.LookAt(middle + aim);
+            const std::vector<Ref<InteractablePickup>> before = FindAll<InteractablePickup>();
             driver.Drop();
             driver.Wait(1.5f);
-            SceneObject& cup = FindAll<InteractablePickup>().back()->Object();
+            std::vector<Ref<InteractablePickup>> dropped = FindAll<InteractablePickup>();
+            std::erase_if(dropped,
+                          [&](const auto& pickup) { return std::ranges::find(before, pickup) != before.end(); });
+            ASSERT_EQ(dropped.size(), 1U) << what;
+            SceneObject& cup = dropped.front()->Object();
+            EXPECT_THAT(cup.Position(), IsNear(middle + aim, kNear)) << what;
             const float apart = GapBetween(DrawnTriangles(cup), DrawnTriangles(Object(box)));
-            EXPECT_GT(apart, 0.0f) << box << " aimed at " << testing::PrintToString(aim);
-            EXPECT_GE(apart, gap) << box << " aimed at " << testing::PrintToString(aim);
+            if (isOnTop) {
+                EXPECT_GT(cup.Position().y, middle.y + aim.y) << what;
+                EXPECT_THAT(apart, testing::AllOf(testing::Ge(0.0f), testing::Le(kMostGapOnTop))) << what;
+            } else {
+                EXPECT_GE(apart, kLeastGap) << what;
+            }
             cup.Destroy();
         }
     }
