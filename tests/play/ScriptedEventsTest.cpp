@@ -1,7 +1,4 @@
-#include "engine/dialogue/Dialogue.h"
-#include "engine/dialogue/SubtitlePanel.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UiButton.h"
 #include "player/interaction/InteractReceiver.h"
 #include "player/movement/Player.h"
 #include "player/movement/PlayerMovement.h"
@@ -20,19 +17,6 @@ protected:
     static constexpr std::size_t kRefuse = 1;
 
     static bool IsFree() { return !Player::Instance->GetPlayerMovement()->IsTakenOver(); }
-
-    /// Taps through the next conversation, and answers its title.
-    std::string Converse(Driver& driver, std::size_t choice = 0) {
-        const Dialogue& dialogue = Use<Dialogue>();
-        driver.WaitFor("a conversation", [&] { return dialogue.IsConversationActive(); });
-        std::string title = dialogue.CurrentTitle();
-        while (dialogue.IsConversationActive()) {
-            const auto choices = Find<SubtitlePanel>("/Subtitles").OpenChoices();
-            driver.Press(choices.empty() ? Object("/Subtitles/View/Continue") : choices.at(choice)->Object());
-            driver.Wait(0.5f);
-        }
-        return title;
-    }
 
     /// Holds the keys that make for the entrance at a run, until the lady has been set off.
     Customer& RunAtTheSign(Driver& driver) {

@@ -1,8 +1,5 @@
 #include "engine/data/AssetLibrary.h"
-#include "engine/dialogue/Dialogue.h"
-#include "engine/dialogue/SubtitlePanel.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiButton.h"
 #include "player/camera/CameraLook.h"
 #include "player/items/EquipableItem.h"
 #include "player/items/EquipableSwitcher.h"
@@ -58,17 +55,6 @@ protected:
             if (time > 0.8f) settled = std::max(settled, std::abs(height));
         }
         return {highest, settled};
-    }
-
-    /// Taps through the conversation, and waits for the player to be free.
-    void Converse(Driver& driver) {
-        const Dialogue& dialogue = Use<Dialogue>();
-        while (dialogue.IsConversationActive()) {
-            const auto choices = Find<SubtitlePanel>("/Subtitles").OpenChoices();
-            driver.Press(choices.empty() ? Object("/Subtitles/View/Continue") : choices.front()->Object());
-            driver.Wait(0.5f);
-        }
-        driver.WaitFor("control", [] { return !IsTakenOver(); });
     }
 };
 
@@ -205,6 +191,7 @@ TEST_F(WalkingTest, ATakeOverInMidJumpLetsThePlayerDownAndHoldsItOnTheFloor) {
         EXPECT_LT(highest, kTopOfAJump + 0.02f) << "Talking, " << moment.name;
         EXPECT_LT(settled, 0.005f) << "Talking, " << moment.name;
         Converse(driver);
+        driver.WaitFor("control", [] { return !IsTakenOver(); });
     }
 
     Restart();

@@ -21,6 +21,10 @@ protected:
     /// The same, with a start that is worked out from the shop as it is loaded, before its first frame.
     Driver& PlayFreeShop(const std::function<std::optional<StartPlace>()>& start);
 
+    /// Waits for a conversation, taps through it taking the choice so numbered wherever there are choices, and
+    /// answers its title.
+    std::string Converse(Driver& driver, std::size_t choice = 0);
+
     PlayStyle style = PlayStyle::Touch;
 
 private:
