@@ -1,8 +1,12 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/render/Aabb.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/text/WorldText.h"
 #include "player/items/InventoryItem.h"
 #include "player/items/Pickup.h"
+#include "player/movement/Player.h"
+#include "shell/settings/ResolutionManager.h"
 #include "shop/npc/Customer.h"
 #include "shop/npc/CustomerManager.h"
 #include "shop/store/InteractableMoney.h"
@@ -27,6 +31,22 @@ protected:
         const Ref<Pickup> pickup = Item(name)->SpawnPickup({x, 1.08f, -1.4f}, 1);
         Run(0.3f);
         return pickup;
+    }
+
+    /// Metres, however many lines the text takes.
+    static float TallestLetter(WorldText& text) {
+        const Mat4 toWorld = text.MeshToWorld();
+        float tallest = 0.0f;
+        for (const MeshSurface& surface : text.MeshToDraw(Vec3(0.0f))->Surfaces()) {
+            for (const MeshFace& face : surface.faces) {
+                Aabb letter;
+                for (const MeshVertex& corner : face) letter.Add(corner.position);
+                tallest =
+                    std::max(tallest, glm::distance(toWorld * Vec4(letter.min, 1.0f),
+                                                    toWorld * Vec4(letter.min.x, letter.max.y, letter.min.z, 1.0f)));
+            }
+        }
+        return tallest;
     }
 
     std::vector<std::string> RegisterTexts() {
@@ -58,9 +78,9 @@ TEST_F(StoreTest, OnlyAWholeOrderIsHandedOverAndTheLastDrinksSetDownGoFirst) {
     EXPECT_THAT(RegisterTexts(), ElementsAre("ORDER", "$0.00"));
 }
 
-// Through the coarse picture of the world, a name needs about seven of its lines to be read.
+// Through the coarse picture of the world, a name needs about seven of its lines to be read, at every size of the
+// screen that the options offer.
 TEST_F(StoreTest, EveryOrderOnTheRegisterCanBeReadFromTheMiddleOfTheContainers) {
-    constexpr float kLinesToTheRadian = 360.0f / glm::radians(60.0f);  // The picture's lines, under the camera's view.
     constexpr float kLeastLines = 7.0f;
     const std::vector<std::vector<std::string>> orders{{"taro_tea_sealed", "matcha_tea_sealed"}, {"milk_tea_sealed"}};
     for (const std::string language : {"zh", "en", "de", "ja", "ko", "ru"}) {
@@ -73,16 +93,25 @@ TEST_F(StoreTest, EveryOrderOnTheRegisterCanBeReadFromTheMiddleOfTheContainers) 
             StoreManager::Instance->SendOrders(items);
             Run(0.1f);
 
+            // The picture's lines to a radian, at the middle of the player's view.
+            const float halfView = glm::radians(Player::Instance->GetPlayerCamera()->fieldOfView) / 2.0f;
+            const PostProcessProfile& look = *FindAll<PostProcessVolume>().front()->profile;
+            std::set<int> heights;
+            for (const std::string& size : ResolutionManager::Instance->GetResolutionOptions())
+                heights.insert(std::stoi(size.substr(size.find('x') + 1)));
+            ASSERT_FALSE(heights.empty());
+
             const auto rows = Object("/Register/Display/Order").GetAllInChildren<WorldText>();
             ASSERT_EQ(rows.size(), order.size());
             for (const Ref<WorldText>& row : rows) {
-                const Aabb bounds = row->MeshToDraw(Vec3(0.0f))->Bounds();
-                const float height =
-                    glm::distance(row->MeshToWorld() * Vec4(bounds.min, 1.0f),
-                                  row->MeshToWorld() * Vec4(bounds.min.x, bounds.max.y, bounds.min.z, 1.0f));
+                const float height = TallestLetter(*row);
                 const Vec3 eye = Object("/TaroTeaContainer").Position() + Vec3(0.0f, 0.6f, 0.7f);  // At arm's length.
-                const float lines = height / glm::distance(eye, row->Object().Position()) * kLinesToTheRadian;
-                EXPECT_GE(lines, kLeastLines) << row->Text();
+                const float angle = height / glm::distance(eye, row->Object().Position());
+                for (const int screen : heights) {
+                    const int pictureLines = (screen + look.LinesToEach(screen) - 1) / look.LinesToEach(screen);
+                    const float lines = angle * static_cast<float>(pictureLines) / 2.0f / std::tan(halfView);
+                    EXPECT_GE(lines, kLeastLines) << row->Text() << " on a screen " << screen << " high";
+                }
             }
         }
     }

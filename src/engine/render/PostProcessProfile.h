@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Color.h"
 #include "engine/data/Asset.h"
 
@@ -19,6 +21,10 @@ public:
     Color fogColor{0.0f, 0.0f, 0.0f};
     float fogStart = 1000.0f;  ///< Metres ahead.
     float fogEnd = 2000.0f;
+
+    /// The display's lines to each of the picture's, on a display so high. Pixels of uneven sizes would beat against
+    /// the dither.
+    int LinesToEach(int displayHeight) const { return std::max((displayHeight + lines / 2) / lines, 1); }
 };
 
 }  // namespace quendrel

@@ -25,8 +25,7 @@ void RetroPass::Resize(Int2 size) {
 }
 
 void RetroPass::Begin(Int2 displaySize, const PostProcessProfile& profile) {
-    // Pixels of uneven sizes would beat against the dither.
-    _scale = std::max((displaySize.y + profile.lines / 2) / profile.lines, 1);
+    _scale = profile.LinesToEach(displaySize.y);
     const Int2 size = (displaySize + _scale - 1) / _scale;
     if (size != _size) Resize(size);
 
