@@ -1,5 +1,4 @@
 #include <map>
-#include <set>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -112,15 +111,16 @@ protected:
         }
         for (const Fixed& solid : fixed) {
             const SceneObject& object = solid.collider->Object();
-            const DrawnPlan drawn(DrawnTriangles(
-                GetEngine().GetServices(), [&object](const SceneObject& model) { return IsDrawnFor(model, object); }));
-            if (BoundsOf(DrawnTriangles(object)).IsEmpty() || std::ranges::none_of(solid.shapes, IsFlat)) continue;
-            judged.insert(solid.collider.Get());
+            std::vector<DrawnTriangle> own = DrawnTriangles(
+                GetEngine().GetServices(), [&object](const SceneObject& model) { return IsDrawnFor(model, object); });
+            if (own.empty() || std::ranges::none_of(solid.shapes, IsFlat)) continue;
+            ++judged;
+            const DrawnPlan drawn(std::move(own));
             for (const Shape& shape : solid.shapes) JudgeTheTop(object, shape, drawn, fixed);
         }
     }
 
-    std::set<const Collider*> judged;
+    int judged = 0;  ///< Solids with a model.
     std::vector<std::string> mismatches;
 
 private:
@@ -201,7 +201,7 @@ private:
 TEST_F(SurfacesTest, WhatThingsRestOnOrThePlayerWalksOnIsWhereItIsDrawn) {
     PlayFreeShop();
     JudgeTheTops();
-    EXPECT_GT(judged.size(), 30U);
+    EXPECT_GT(judged, 30);
     EXPECT_THAT(mismatches, testing::IsEmpty());
 }
 
