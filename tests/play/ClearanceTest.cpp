@@ -356,9 +356,10 @@ TEST_F(ClearanceTest, NoDoorSwingsThroughThePlayersView) {
         float nearest = std::numeric_limits<float>::infinity();
         float shove = 0.0f;
         driver.afterFrame = [&] {
-            nearest =
-                std::min(nearest, GapBetween(DrawnTriangles(leaf),
-                                             {{{camera->Position(), camera->Position(), camera->Position()}, &leaf}}));
+            nearest = std::min(
+                nearest,
+                GapBetween(DrawnTriangles(leaf),
+                           {{{camera->Position(), camera->Position(), camera->Position()}, Vec3(0.0f), &leaf}}));
             shove =
                 std::max(shove, glm::distance(Vec2(start.x, start.z), Vec2(player.Position().x, player.Position().z)));
         };
@@ -386,7 +387,7 @@ TEST_F(ClearanceTest, TheEyeIsNeverInsideAPerson) {
         for (const Ref<SceneObject>& person : people) {
             const std::vector<DrawnTriangle> drawn = person ? DrawnTriangles(*person) : std::vector<DrawnTriangle>{};
             if (drawn.empty()) continue;
-            if (GapBetween(drawn, {{{eye, eye, eye}, person.Get()}}) < camera->nearPlane)
+            if (GapBetween(drawn, {{{eye, eye, eye}, Vec3(0.0f), person.Get()}}) < camera->nearPlane)
                 entered.insert(person->Name());
         }
     };
