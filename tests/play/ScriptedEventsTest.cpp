@@ -84,13 +84,14 @@ TEST_F(ScriptedEventsTest, ThePauseButtonIsShownOnlyWhileAPressWouldPause) {
     for (const bool isScare : {false, true}) {
         Driver& driver = isScare ? PlayFreeShop(StartPlace{{0.0f, 0.0f}, 0.0f}) : PlayFreeShop();
         const SceneObject& button = Object("/Interface/Controls/Pause");
-        PlayerMovement& movement = *Player::Instance->GetPlayerMovement();
-        bool hasEntered = false;
-        for (Event<PlayerMovement&>* enter : {&movement.OnEnterConversationState, &movement.OnEnterBusyState}) {
-            enter->Subscribe(this, [&hasEntered] { hasEntered = true; });
-        }
+        const PlayerMovement& movement = *Player::Instance->GetPlayerMovement();
+        int refusingFrames = 0;
         int shownWhileRefused = 0;
-        driver.afterFrame = [&] { shownWhileRefused += hasEntered && button.IsActive() && movement.IsTakenOver(); };
+        driver.afterFrame = [&] {
+            const bool isRefused = movement.IsTakenOver() || PauseManager::Instance->GetIsMenuOpened();
+            refusingFrames += isRefused;
+            shownWhileRefused += isRefused && button.IsActive();
+        };
 
         if (isScare) {
             RunAtTheSign(driver);
@@ -101,8 +102,11 @@ TEST_F(ScriptedEventsTest, ThePauseButtonIsShownOnlyWhileAPressWouldPause) {
             Converse(driver);
         }
         driver.WaitFor("control", IsFree);
-        driver.Wait(0.1f);
-        EXPECT_TRUE(hasEntered);
+        driver.Press("/Interface/Controls/Pause");
+        driver.Press("/Menus/Pause/Entries/Play");
+        driver.WaitFor("the pause to be over", [] { return !PauseManager::Instance->GetIsMenuOpened(); });
+        driver.Step();
+        EXPECT_GT(refusingFrames, 60);
         EXPECT_EQ(shownWhileRefused, 0);
         driver.afterFrame = nullptr;
 

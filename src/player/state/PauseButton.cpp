@@ -1,27 +1,12 @@
 #include "player/state/PauseButton.h"
 
-#include "player/movement/Player.h"
-#include "player/movement/PlayerMovement.h"
+#include "engine/data/Schema.h"
 #include "player/state/PauseManager.h"
 
 namespace quendrel {
 
-void PauseButton::OnStart() {
-    PlayerMovement& movement = *Player::Instance->GetPlayerMovement();
-    for (Event<PlayerMovement&>* change : {&movement.OnEnterConversationState, &movement.OnExitConversingState,
-                                           &movement.OnEnterBusyState, &movement.OnExitBusyState}) {
-        change->Subscribe(this, &PauseButton::PlayerMovement_OnStateChanged);
-    }
-    ShowIfPausable();
-}
+void PauseButton::Describe(Schema<PauseButton>& schema) { schema.Field("_button", &PauseButton::_button).Required(); }
 
-void PauseButton::PlayerMovement_OnStateChanged() {
-    AfterUnscaled(0.0f, [this] { ShowIfPausable(); });
-}
-
-void PauseButton::ShowIfPausable() {
-    const bool isTakenOver = Player::Instance->GetPlayerMovement()->IsTakenOver();
-    Object().SetActive(PauseManager::Instance->GetCanEnterPause() && !isTakenOver);
-}
+void PauseButton::OnLateFrame() { _button->SetActive(PauseManager::Instance->GetWouldPause()); }
 
 }  // namespace quendrel

@@ -4,16 +4,18 @@
 
 namespace quendrel {
 
-/// Shows the on-screen pause button only while a press would open the pause menu: in a conversation or a take-over
-/// the pause is refused, and a tap there would only move the conversation on.
+/// Shows the on-screen pause button only while a press on it would open the pause menu: in a conversation or a
+/// take-over the pause is refused, and a tap there would only move the conversation on; just after the menu has
+/// closed, a press is lost.
 class PauseButton final : public Component {
+public:
+    static void Describe(Schema<PauseButton>& schema);
+
 private:
-    void OnStart() override;
+    /// Late, so that the frame is drawn as the pause manager would answer a press in the next one.
+    void OnLateFrame() override;
 
-    /// A take-over ends just after its exit event, so the state is read once the frame has moved on.
-    void PlayerMovement_OnStateChanged();
-
-    void ShowIfPausable();
+    Ref<SceneObject> _button;  ///< Not this component's own object, which must keep stepping while it is hidden.
 };
 
 }  // namespace quendrel

@@ -23,13 +23,18 @@ void PauseManager::OnCreate() {
 }
 
 void PauseManager::OnFrame() {
-    if (_disallowPausing || !InputManager::Instance->GetPauseInput()) return;
-    if (Player::Instance->GetPlayerMovement()->IsTakenOver()) return;
-    if (_isMenuOpened) {
-        OnTryUnpause.Raise(*this);
-    } else if (!_doNotAllowToEnterPause) {
+    if (!InputManager::Instance->GetPauseInput()) return;
+    if (GetWouldPause()) {
         OpenMenu();
+    } else if (_isMenuOpened && IsPauseInputHeard()) {
+        OnTryUnpause.Raise(*this);
     }
+}
+
+bool PauseManager::GetWouldPause() const { return IsPauseInputHeard() && !_isMenuOpened && !_doNotAllowToEnterPause; }
+
+bool PauseManager::IsPauseInputHeard() const {
+    return !_disallowPausing && !Player::Instance->GetPlayerMovement()->IsTakenOver();
 }
 
 void PauseManager::OpenMenu() {

@@ -15,8 +15,8 @@ public:
     /// Still true for half a second after the menu has closed.
     bool GetIsMenuOpened() const { return _isMenuOpened; }
 
-    /// Whether the scene lets the pause input open the menu at all; a take-over refuses it too.
-    bool GetCanEnterPause() const { return !_disallowPausing && !_doNotAllowToEnterPause; }
+    /// Whether the pause input, given now, would open the menu.
+    bool GetWouldPause() const;
 
     void OpenMenu();
     void CloseMenu();
@@ -31,6 +31,9 @@ private:
 
     void OnCreate() override;
     void OnFrame() override;
+
+    /// A take-over, or the scene, refuses the pause input altogether.
+    bool IsPauseInputHeard() const;
 
     bool _doNotAllowToEnterPause = false;
     bool _disallowPausing = false;  ///< The pause input is ignored altogether.
