@@ -7,6 +7,7 @@
 #include "shell/audio/MusicManager.h"
 #include "shell/audio/OneShotSoundPlayer.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/menus/ClearOfControls.h"
 #include "shell/menus/GamePauseUI.h"
 #include "shell/menus/MainMenuUI.h"
 #include "shell/menus/OptionsUI.h"
@@ -44,6 +45,7 @@ void RegisterShellTypes(Registry& registry) {
     registry.Add<LoaderCallback>();
     registry.Add<MainMenuCallbacks>();
     // Menus
+    registry.Add<ClearOfControls>();
     registry.Add<GamePauseUI>();
     registry.Add<MainMenuUI>();
     registry.Add<OptionsUI>();

@@ -9,6 +9,7 @@
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
 #include "shell/menus/OptionsUI.h"
 #include "shell/scenes/Loader.h"
 #include "support/ShopTest.h"
@@ -129,6 +130,9 @@ TEST_P(MenusTest, TheLanguageRowNamesTheLanguageOfTheTextsBeforeAndAfterAPick) {
 
 TEST_P(MenusTest, ThePauseScreenLeadsToOptionsBackToTheGameAndOut) {
     Driver& driver = PlayFreeShop();
+    const SceneObject& crosshair = Object("/Hud/Crosshair");
+    int crosshairsWhilePaused = 0;
+    driver.afterFrame = [&] { crosshairsWhilePaused += IsPaused() && crosshair.IsActive(); };
     driver.Pause();
     driver.Press("/Menus/Pause/Entries/Options");
     EXPECT_EQ(Settled(), "Options");
@@ -138,6 +142,9 @@ TEST_P(MenusTest, ThePauseScreenLeadsToOptionsBackToTheGameAndOut) {
     driver.Press("/Menus/Pause/Entries/Play");
     EXPECT_EQ(Settled(), "");
     EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(crosshairsWhilePaused, 0);
+    EXPECT_TRUE(crosshair.IsActive());
+    driver.afterFrame = nullptr;
 
     driver.Pause();
     driver.Press("/Menus/Pause/Entries/Quit");
@@ -314,7 +321,7 @@ TEST_F(MenuScreensTest, NothingOfThePauseScreenLiesOverAControlOnAnyScreen) {
         driver.Press("/Menus/Pause/Entries/Wishlist");
 
         std::vector<Ref<SceneObject>> controls;
-        for (const auto& button : Use<Scene>().Root().GetAllInChildren<OnScreenButton>())
+        for (const auto& button : Use<Scene>().Root().GetAllInChildren<OnScreenButton>(Search::InactiveToo))
             controls.emplace_back(&button->Object());
         for (const auto& stick : Use<Scene>().Root().GetAllInChildren<OnScreenStick>())
             controls.emplace_back(&stick->Object());
@@ -324,6 +331,31 @@ TEST_F(MenuScreensTest, NothingOfThePauseScreenLiesOverAControlOnAnyScreen) {
                 EXPECT_FALSE(overlap(Use<Ui>().FrameOf(part->Object()), Use<Ui>().FrameOf(*control)))
                     << part->Text() << " over " << control->Label() << " at " << size.x << "x" << size.y;
             }
+        }
+    }
+}
+
+TEST_F(MenuScreensTest, TheOptionsAndTheQuestionToQuitLeaveTheRingsOfTheControlsClear) {
+    // Pixels between a panel and the square round a ring, the larger of the gaps across and up.
+    const auto gap = [](const UiFrame& panel, const UiFrame& ring) {
+        const Vec2 apart = glm::max(ring.origin - panel.Max(), panel.origin - ring.Max());
+        return std::max(apart.x, apart.y);
+    };
+    for (const Int2 size : {Int2(1024, 768), Int2(1280, 720), Int2(1600, 720)}) {
+        Restart();
+        options.display.size = size;
+        Driver& driver = PlayFreeShop();
+        driver.Pause();
+        for (const auto& [entry, closer] : {std::pair{"Options", kBack}, std::pair{"Quit", kNo}}) {
+            driver.Press(std::string("/Menus/Pause/Entries/") + entry);
+            driver.WaitFor("the panel", [&] { return TakesPresses(Object(closer)); });
+            const UiFrame panel = Use<Ui>().FrameOf(Object(std::string("/Menus/") + entry + "/Dialog"));
+            EXPECT_GT(panel.size.x * panel.scale.x, size.x * 0.3f) << entry << " at " << size.x << "x" << size.y;
+            for (const char* ring : {"Stick/Ring", "Use/Face", "Drop/Face"}) {
+                const UiFrame frame = Use<Ui>().FrameOf(Object(std::string("/Interface/Controls/") + ring));
+                EXPECT_GT(gap(panel, frame), 4.0f) << entry << " over " << ring << " at " << size.x << "x" << size.y;
+            }
+            driver.Press(closer);
         }
     }
 }
