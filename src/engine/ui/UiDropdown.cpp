@@ -39,7 +39,8 @@ void UiDropdown::SetValue(int value) {
     _value = value;
     ShowValue();
     onValueChange.Invoke();
-    OnValueChanged.Raise(*this, value);
+    // A listener that has set another value has told of that one already.
+    if (_value == value) OnValueChanged.Raise(*this, value);
 }
 
 void UiDropdown::Collapse() {

@@ -17,12 +17,16 @@ void GetValueFromDropdownAndChangeLanguage::ApplyIndex() {
 }
 
 void GetValueFromDropdownAndChangeLanguage::GetSelectedIndex() {
+    if (_isCorrecting) return;  // The row going back to the language in use is no pick.
     const int entry = _textDropdown->Value();
     Log::Info("{}", entry);
     if (const auto index = LocaleManager::LocaleIndexOf(static_cast<LocaleManager::LocaleLanguage>(entry))) {
         LocaleManager::Instance->SetLocaleLanguageByIndex(*index);
     }
-    ApplyIndex();  // The pick may leave the language as it was, and the row must not say otherwise.
+    // The pick may leave the language as it was, and the row must not say otherwise.
+    _isCorrecting = true;
+    ApplyIndex();
+    _isCorrecting = false;
 }
 
 }  // namespace quendrel

@@ -16,6 +16,7 @@ private:
     void OnStart() override { ApplyIndex(); }
 
     Ref<UiDropdown> _textDropdown;
+    bool _isCorrecting = false;
 };
 
 }  // namespace quendrel

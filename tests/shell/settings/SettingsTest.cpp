@@ -75,7 +75,13 @@ TEST_F(SettingsTest, TheLanguageIsFixedWhateverIsStoredOrPicked) {
     EXPECT_EQ(Use<Preferences>().GetInt("Locale", -1), 1);
     EXPECT_EQ(changes, 2);
 
-    Find<UiDropdown>("/Language").SetValue(2);
+    std::vector<int> told;
+    auto& dropdown = Find<UiDropdown>("/Language");
+    dropdown.OnValueChanged.Subscribe(this, [&told](UiDropdown&, int value) { told.push_back(value); });
+    log.Take(LogLevel::Info, "Setting Locale index of");
+    dropdown.SetValue(2);
+    EXPECT_EQ(log.Take(LogLevel::Info, "Setting Locale index of"), 1);
+    EXPECT_THAT(told, testing::ElementsAre(dropdown.Value()));
     EXPECT_EQ(Use<Localization>().SelectedLocale(), "zh");
     EXPECT_EQ(LocaleManager::Instance->GetLocaleLanguageIndex(), 1);
     EXPECT_EQ(Find<UiText>("/Language/Caption").Text(), "English");
