@@ -64,7 +64,8 @@ window_geometry() {
     xdotool search --name '^Quendrel$' getwindowgeometry 2>/dev/null | grep -o 'Geometry: .*' >"$folder/geometry"
 }
 
-# A screen smaller than the usual window is given to the game whole, so that nothing of the menu hangs off it.
+# On a screen smaller than the usual window the game opens maximised, so that nothing of the menu hangs off it, not
+# even under a title bar. Without a window manager, as here, that leaves it as large as the screen.
 FillsASmallerScreen() {
     start_x 1024x768
     "$program" --data "$data" >"$log" 2>&1 &
@@ -72,6 +73,8 @@ FillsASmallerScreen() {
     started+=("$game")
     wait_for "the window" window_geometry
     grep -q 'Geometry: 1024x768' "$folder/geometry" || fail "the window is $(<"$folder/geometry")"
+    xprop -id "$(xdotool search --name '^Quendrel$')" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT ||
+        fail "the window is not maximised"
     kill -TERM "$game"
     wait "$game" || fail "exit status $?"
 }

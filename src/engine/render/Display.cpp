@@ -22,7 +22,9 @@ Resolution DesktopOf(const GameWindow* window) {
 
 Display::Display(const DisplayOptions& options) : _size(options.size), _chosenSize(options.size) {
     if (options.kind != DisplayKind::None) _window = std::make_unique<GameWindow>(options);
+    if (_window && _window->OpensMaximised()) _mode = ScreenMode::MaximizedWindow;
     FollowWindow();
+    _chosenSize = _size;  // A window made smaller than asked, to fit the screen, is as large as a windowed one may be.
 }
 
 Display::~Display() = default;

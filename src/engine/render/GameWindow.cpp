@@ -20,12 +20,11 @@ Resolution ResolutionOf(const SDL_DisplayMode& mode) {
     return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate};
 }
 
-/// A screen smaller than the window would be, as a phone's or an old monitor's, is given to the game whole, rather
-/// than showing only the middle of a window that overhangs it.
-Int2 FittedToTheScreen(Int2 size) {
+/// What there is of a screen smaller than the window would be, as a phone's or an old monitor's.
+std::optional<Int2> ScreenSmallerThan(Int2 size) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
-    return usable.w < size.x || usable.h < size.y ? Int2(usable.w, usable.h) : size;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+    return usable.w < size.x || usable.h < size.y ? std::optional(Int2(usable.w, usable.h)) : std::nullopt;
 }
 
 }  // namespace
@@ -58,7 +57,11 @@ GameWindow::GameWindow(const DisplayOptions& options) {
     }
     // Offscreen, the driver stays for the next window: it is slow to load, and leaks when it is unloaded.
     if (_isOffscreen) SDL_GL_LoadLibrary(nullptr);
-    if (!Open(_isOffscreen ? options.size : FittedToTheScreen(options.size))) fail(SDL_GetError());
+    // On a smaller screen the window opens maximised, so that its title bar and its frame fit too: a window as large
+    // as the screen would hang its bottom off it.
+    const std::optional<Int2> screen = _isOffscreen ? std::nullopt : ScreenSmallerThan(options.size);
+    _opensMaximised = screen.has_value();
+    if (!Open(screen.value_or(options.size), _opensMaximised)) fail(SDL_GetError());
     _context = SDL_GL_CreateContext(_window);
     if (!_context) fail(std::string("no OpenGL ES 3.0: ") + SDL_GetError());
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
@@ -70,9 +73,10 @@ GameWindow::GameWindow(const DisplayOptions& options) {
     SDL_StopTextInput();  // Or an input method would take the keys that walk.
 }
 
-bool GameWindow::Open(Int2 size) {
-    SDL_Window* window = SDL_CreateWindow("Quendrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+bool GameWindow::Open(Int2 size, bool isMaximised) {
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (isMaximised ? SDL_WINDOW_MAXIMIZED : 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Quendrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) return false;
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
     _window = window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Display.h"
@@ -21,6 +22,7 @@ public:
     ~GameWindow() { Close(); }
 
     Int2 Size() const;
+    bool OpensMaximised() const { return _opensMaximised; }
     Resolution Desktop() const;
     std::vector<Resolution> ScreenResolutions() const;
 
@@ -33,7 +35,7 @@ public:
     void Present();
 
 private:
-    bool Open(Int2 size);
+    bool Open(Int2 size, bool isMaximised = false);
     void Close();
     bool Reopen(Int2 size);
     bool EnterExclusive(Int2 size);
@@ -42,6 +44,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _isOffscreen = false;
+    bool _opensMaximised = false;
     std::chrono::steady_clock::duration _shortestFrame{};
     std::chrono::steady_clock::time_point _lastPresented;
 };
