@@ -2,6 +2,7 @@
 
 #include "engine/data/AssetLibrary.h"
 #include "engine/render/Light.h"
+#include "engine/ui/UiText.h"
 #include "player/interaction/InteractReceiver.h"
 #include "player/items/EquipableItem.h"
 #include "player/items/EquipableSwitcher.h"
@@ -63,9 +64,11 @@ TEST_F(FixturesTest, WorkStartsOnlyWhenTheFlapIsShutFromBehind) {
 
     Swing(driver, kFlap);
     driver.WalkTo({-3.2f, -1.4f});
+    driver.Select(kFlap);
+    EXPECT_FALSE(Object("/Hud/ControlHints/Use").IsActive()) << "It offers to close on the player";
     Swing(driver, kFlap);
-    driver.Wait(1.0f);
     EXPECT_EQ(Find<CounterDoor>(kFlap).GetDoorState(), DoorState::Opened) << "It must not close on the player";
+    EXPECT_EQ(Find<UiText>("/Hud/Hint/Text").Text(), "Step out of the opening first.");
     EXPECT_TRUE(TaskManager::Instance->FindTask(task));
 
     driver.WalkTo({-2.8f, -2.4f});

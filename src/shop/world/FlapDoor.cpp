@@ -2,16 +2,33 @@
 
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider.h"
+#include "player/interaction/PlayerUI.h"
 #include "player/movement/Player.h"
 
 namespace quendrel {
+namespace {
+
+constexpr float kHintSeconds = 2.0f;
+
+}  // namespace
 
 FlapDoor::FlapDoor() { _openPromptText = _closePromptText = _openControlHintText = _closeControlHintText = ""; }
 
 void FlapDoor::Describe(Schema<FlapDoor>& schema) {
     schema.Inherit<SwingDoor>();
     schema.Field("_doorPivot", &FlapDoor::_doorPivot).Required();
+    schema.Field("_way", &FlapDoor::_way);
+    schema.Field("_inTheWayText", &FlapDoor::_inTheWayText);
+    schema.Check("_inTheWayText", "a text to say why, with a _way",
+                 [](const FlapDoor& self) { return !self._way || static_cast<bool>(self._inTheWayText); });
 }
+
+void FlapDoor::Interact() {
+    if (!IsPlayerInTheWay()) return SwingDoor::Interact();
+    Player::Instance->GetPlayerUI()->SetAndShowHintTextBriefly(_inTheWayText.Resolve(), kHintSeconds);
+}
+
+bool FlapDoor::GetAnyInteractableAction() { return !IsPlayerInTheWay(); }
 
 void FlapDoor::OnTriggerEnter(Collider& other) {
     if (_currentDoorState == DoorState::Closing && other.Object().Tag() == kPlayerTag) YieldTo(other.Object());
@@ -24,6 +41,10 @@ void FlapDoor::OnStart() {
     _openedXRotation = _defaultXRotation - _doorOpenedAngle;
     _defaultYRotation = pivotAngles.y;
     _defaultZRotation = pivotAngles.z;
+}
+
+bool FlapDoor::IsPlayerInTheWay() const {
+    return _currentDoorState == DoorState::Opened && _way && _way->Detects(Player::Instance->Object());
 }
 
 SwingDoor::SwingTarget FlapDoor::PlanSwing(bool isOpening) {
