@@ -5,6 +5,7 @@
 #include "player/items/InteractablePickup.h"
 #include "player/movement/Player.h"
 #include "shop/drinks/LiquidFillCup.h"
+#include "support/DrawnSurfaces.h"
 #include "support/ShopTest.h"
 
 namespace quendrel {
@@ -88,6 +89,19 @@ TEST_P(HandsAtWorkTest, EachContainerMakesItsDrink) {
         Take(Object("/LidBox"), "items/lid");
         EXPECT_THAT(open->Position(), IsNear(Object(container + "/CupArea/Spot").Position(), 0.005f));
         driver->Use(open);
+        driver->WaitFor(
+            "the lid", [&] { return static_cast<bool>(Loose(tea + "_sealed")); }, 1.0f);
+        // The lowest drawn corner of the container over the spot, and the top of the straw.
+        const Vec3 spot = Object(container + "/CupArea/Spot").Position();
+        float spout = std::numeric_limits<float>::max();
+        for (const DrawnTriangle& triangle : DrawnTriangles(Object(container + "/Look"))) {
+            for (const Vec3& corner : triangle.corners) {
+                if (corner.y > spot.y + 0.1f && glm::distance(Vec2(corner.x, corner.z), Vec2(spot.x, spot.z)) < 0.04f)
+                    spout = std::min(spout, corner.y);
+            }
+        }
+        const float straw = BoundsOf(DrawnTriangles(*Loose(tea + "_sealed"))).max.y;
+        EXPECT_LT(straw, spout - 0.04f) << "Seen from above, the straw is in the spout";
         Take(Loose(tea + "_sealed"), tea + "_sealed");
         PutOn("/HandOver");
     }
