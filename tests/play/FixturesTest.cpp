@@ -3,11 +3,13 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UiText.h"
+#include "player/camera/CameraLook.h"
 #include "player/interaction/InteractReceiver.h"
 #include "player/items/EquipableItem.h"
 #include "player/items/EquipableSwitcher.h"
 #include "player/movement/Player.h"
 #include "player/movement/PlayerMovement.h"
+#include "playtest/Sight.h"
 #include "shop/tasks/TaskManager.h"
 #include "shop/world/CounterDoor.h"
 #include "shop/world/InteractableDirt.h"
@@ -50,6 +52,21 @@ TEST_F(FixturesTest, TheStaffDoorSwingsAwayFromEitherSide) {
     EXPECT_THAT(Object("/StaffDoor/BackPivot/Leaf").Position(), IsNear(Vec3(-4.1f, 0, 0), 0.01f));
     Swing(driver, "/StaffDoor/BackPivot/Leaf");
     EXPECT_LT(Object("/StaffDoor/BackPivot/Leaf").Position().x, -4.5f);
+}
+
+TEST_F(FixturesTest, TheMopIsInSightAsSoonAsTheStaffDoorIsOpenedFromTheShop) {
+    Driver& driver = PlayFreeShop(StartPlace{{-3.3f, 0.0f}, 270.0f});
+    Swing(driver, "/StaffDoor/BackPivot/Leaf");
+    const Sight mop(Object("/Mop"));
+    const float eye = Player::Instance->GetCameraLook()->Object().Position().y;
+    std::vector<Vec2> hidden;
+    for (float x = -3.6f; x >= -5.61f; x -= 0.25f) {
+        const float side = x > -4.3f ? 0.3f : 0.5f;  // Before the doorway and in it, and in the corridor.
+        for (const float z : {-side, 0.0f, side}) {
+            if (!mop.SpotFrom({x, eye, z}, 10.0f)) hidden.emplace_back(x, z);
+        }
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty()) << "From the doorway and the first metres of the corridor";
 }
 
 TEST_F(FixturesTest, WorkStartsOnlyWhenTheFlapIsShutFromBehind) {
