@@ -10,9 +10,11 @@
 #include "player/movement/Player.h"
 #include "player/movement/PlayerMovement.h"
 #include "playtest/Sight.h"
+#include "playtest/day/Errands.h"
 #include "shop/tasks/TaskManager.h"
 #include "shop/world/CounterDoor.h"
 #include "shop/world/InteractableDirt.h"
+#include "shop/world/Mop.h"
 #include "support/PooledSounds.h"
 #include "support/ShopTest.h"
 
@@ -67,6 +69,27 @@ TEST_F(FixturesTest, TheMopIsInSightAsSoonAsTheStaffDoorIsOpenedFromTheShop) {
         }
     }
     EXPECT_THAT(hidden, testing::IsEmpty()) << "From the doorway and the first metres of the corridor";
+}
+
+TEST_F(FixturesTest, TheBotFindsAThingBehindTheStaffDoorWithoutSwingingItToAndFro) {
+    constexpr const char* kLeaf = "/StaffDoor/BackPivot/Leaf";
+    for (const bool isOpen : {false, true}) {
+        Driver& driver = PlayFreeShop(StartPlace{{-3.3f, 0.0f}, 270.0f});
+        if (isOpen) Swing(driver, kLeaf);
+        Object("/Mop").SetPosition({-4.7f, 0.66f, 1.1f});  // Behind the leaf that opens from the shop.
+        GiveTask("clean_floor");
+        int swings = 0;
+        driver.afterFrame = [&, was = Find<SwingDoor>(kLeaf).GetDoorState()]() mutable {
+            const DoorState is = Find<SwingDoor>(kLeaf).GetDoorState();
+            swings += is != was && (is == DoorState::Opening || is == DoorState::Closing);
+            was = is;
+        };
+        Errands errands(driver);
+        for (int attempt = 0; attempt < 20 && !Mop::InHand(); ++attempt) errands.Use("/Mop");
+        EXPECT_TRUE(Mop::InHand()) << (isOpen ? "open" : "shut");
+        EXPECT_LE(swings, isOpen ? 0 : 1) << (isOpen ? "open" : "shut");
+        driver.afterFrame = nullptr;
+    }
 }
 
 TEST_F(FixturesTest, WorkStartsOnlyWhenTheFlapIsShutFromBehind) {

@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kAimSeconds = 3.0f;
 constexpr float kSettleSeconds = 0.35f;
-constexpr float kSqueeze = 0.2f;        // Metres. A route that comes closer to a door leads through it.
+constexpr float kSqueeze = 0.2f;        // Metres. A route that comes closer to a shut door leads through it.
+constexpr float kBrush = 0.05f;         // Metres. One that only passes an open door walks round it.
 constexpr float kFarthestCover = 1.3f;  // Metres.
 constexpr float kHeadHeight = 1.5f;
 
@@ -69,7 +70,10 @@ Driver::Thing Errands::DoorOn(const std::vector<Vec2>& route) const {
     for (const Vec2 place : route) {
         for (const auto& door : doors) {
             const Shape leaf = door->Get<Collider>()->Shapes().front();
-            const bool blocks = leaf.Bounds().min.y < kHeadHeight && GapBetween(place, leaf) < kSqueeze;
+            // Shutting an open door that the route only passes would hide what lies behind it, and then the next
+            // look would open it again.
+            const float squeeze = door->GetDoorState() == SwingDoor::DoorState::Opened ? kBrush : kSqueeze;
+            const bool blocks = leaf.Bounds().min.y < kHeadHeight && GapBetween(place, leaf) < squeeze;
             if (blocks && IsUsable(door->Object())) return door->Object();
         }
     }
