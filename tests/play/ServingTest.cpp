@@ -1,7 +1,10 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/dialogue/Dialogue.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Sensor.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiFrame.h"
 #include "player/items/InventoryItem.h"
 #include "shop/drinks/LiquidFillCup.h"
 #include "shop/npc/Customer.h"
@@ -89,6 +92,53 @@ TEST_F(ServingTest, AWrongDrinkIsNeitherTakenNorPaidFor) {
     Finish(bot, "RegularThanks");
     EXPECT_EQ(DrinksOnTheCounter(), 1U);
     EXPECT_THAT(Register(), ElementsAre("ORDER", "$7.00"));
+}
+
+enum class Press { Finger, Mouse, Pad };
+
+class TalkEndTest : public BotTest, public testing::WithParamInterface<Press> {
+protected:
+    TalkEndTest() { style = GetParam() == Press::Mouse ? PlayStyle::Desk : PlayStyle::Touch; }
+
+    /// Where a player's thumb or pointer goes for each line: on the hand button, which the talk covers.
+    void PressOn(Driver& driver) {
+        if (GetParam() == Press::Pad) {
+            driver.gestures.Feed(ButtonEvent{Button::PadSouth, true});
+            driver.Step();
+            return driver.gestures.Feed(ButtonEvent{Button::PadSouth, false});
+        }
+        driver.gestures.Tap(Use<Ui>().FrameOf(Object("/Interface/Controls/Use")).Centre());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, TalkEndTest, testing::Values(Press::Finger, Press::Mouse, Press::Pad),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST_P(TalkEndTest, PressesThatComeOnAsTheTalkEndsGoWithItButALaterOneTalksAgain) {
+    DayBot& bot = PlayTo(Stage::Stage4);
+    bot.PlayUntil([this] { return Use<Dialogue>().CurrentTitle() == "RegularOrder"; });
+    Driver& driver = bot.GetDriver();
+    const Dialogue& dialogue = Use<Dialogue>();
+    int starts = 0;
+    driver.afterFrame = [&, was = true]() mutable {
+        starts += dialogue.IsConversationActive() && !was;
+        was = dialogue.IsConversationActive();
+    };
+    // Briskly, a press each 0.3 s, through the lines and on past the last.
+    int pressesAfterTheEnd = 0;
+    for (int press = 0; press < 40 && pressesAfterTheEnd < 3; ++press) {
+        pressesAfterTheEnd += !dialogue.IsConversationActive();
+        PressOn(driver);
+        driver.Wait(0.3f);
+    }
+    EXPECT_EQ(pressesAfterTheEnd, 3);
+    EXPECT_EQ(starts, 0);
+
+    driver.Wait(0.5f);
+    PressOn(driver);
+    driver.Wait(1.0f);
+    EXPECT_EQ(starts, 1);
+    driver.afterFrame = nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Clock.h"
 #include "engine/data/Schema.h"
 #include "engine/dialogue/Dialogue.h"
 #include "player/camera/CameraLook.h"
@@ -47,6 +48,13 @@ void InteractableDialogue::Describe(Schema<InteractableDialogue>& schema) {
     schema.Check("_transitionMethod", "a _cameraDirectorVirtualCamera for this method", [](const Self& self) {
         return self._transitionMethod != TransitionMethod::CameraDirector || self._cameraDirectorVirtualCamera;
     });
+}
+
+// A player who taps through the lines cannot tell the last, and taps on: however soon the character may be used
+// again, those taps go with the conversation that has just ended, for as long as its interact tag would stay off.
+void InteractableDialogue::Interact() {
+    if (Use<Clock>().UnscaledNow() - _controlReturnedAt < kTagDelay) return;
+    Request(std::nullopt);
 }
 
 void InteractableDialogue::StartExternalDialogue(const std::string& dialogueName,
@@ -174,6 +182,7 @@ void InteractableDialogue::TakePlayerOver() {
 
 void InteractableDialogue::Finish() {
     if (_holder == this) _holder = nullptr;
+    _controlReturnedAt = Use<Clock>().UnscaledNow();
     SetInteractTagAndResumePlayerControl();
     OnDialogueEnded.Raise(*this);
 }

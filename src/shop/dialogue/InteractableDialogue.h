@@ -23,7 +23,7 @@ public:
 
     static void Describe(Schema<InteractableDialogue>& schema);
 
-    void Interact() override { Request(std::nullopt); }
+    void Interact() override;
     void StartExternalDialogue(const std::string& dialogueName, bool dontResumeInteractTagOnDialogueEnd,
                                bool dontResumeControlWhenDialogueEnded);
 
@@ -88,6 +88,7 @@ private:
     RoutineHandle _transition;
     Tween _ending;
     Tween _tagReturn;
+    double _controlReturnedAt = -1.0e9;  ///< Unscaled seconds.
 };
 
 }  // namespace quendrel
