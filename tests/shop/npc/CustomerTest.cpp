@@ -60,7 +60,7 @@ TEST_F(CustomerTest, OrdersWaitsThanksAndLeaves) {
     for (int time = 0; time < 2; ++time) {
         george->_interactableDialogue->Interact();
         EXPECT_EQ(HearOut(), "GeorgeOrder");
-        Run(0.4f);
+        Run(1.0f);  // Asked again once the presses that end a talk have passed.
     }
     EXPECT_THAT(ordered, ElementsAre("items/taro_tea_sealed", "items/matcha_tea_sealed"));
 
