@@ -7,7 +7,7 @@ game_packages=(
     libfreetype-dev libunibreak-dev fonts-wqy-microhei libstb-dev libspdlog-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev
 )
-test_packages=(clang-format xvfb xauth xdotool x11-utils)
+test_packages=(clang-format xvfb xauth xdotool x11-utils libebur128-dev)
 tidy_packages=(clang-tidy)
 
 # Only for making the pictures and sounds anew, and for examining them.

@@ -47,6 +47,6 @@ def tube_buzz(rng):
 
 
 def generate():
-    save_loop("room_tone", room_tone(seeded("room_tone")), -29, compress=True)
-    save_loop("lift_hum", lift_hum(seeded("lift_hum")), -28)
-    save_loop("tube_buzz", tube_buzz(seeded("tube_buzz")), -32)
+    save_loop("room_tone", room_tone(seeded("room_tone")), -26, compress=True)
+    save_loop("lift_hum", lift_hum(seeded("lift_hum")), -25)
+    save_loop("tube_buzz", tube_buzz(seeded("tube_buzz")), -29)

@@ -25,7 +25,10 @@ Audio::~Audio() = default;
 void Audio::HearFrom(const Component& listener) { _listener = listener; }
 
 void Audio::Start(const AudioSource& source) {
-    auto voice = std::ranges::find_if(_voices, [](const auto& each) { return !each->Source(); });
+    auto voice = std::ranges::find_if(_voices, [](const auto& each) { return each->IsFree(); });
+    if (voice == _voices.end()) {
+        voice = std::ranges::find_if(_voices, [](const auto& each) { return each->IsFading(); });
+    }
     if (voice == _voices.end()) {
         voice = std::ranges::find_if(_voices, [](const auto& each) { return !each->Source()->loops; });
     }
@@ -36,14 +39,14 @@ void Audio::Start(const AudioSource& source) {
 
 void Audio::Stop(const AudioSource& source) {
     for (const auto& voice : _voices) {
-        if (voice->Source() == &source) voice->Silence();
+        if (voice->Source() == &source) voice->FadeOut();
     }
 }
 
 void Audio::Step(float seconds) {
     if (!_device) return;
     if (_listener && _listener->IsRunning()) _device->PlaceListener(_listener->Position(), _listener->Rotation());
-    for (const auto& voice : _voices) voice->Step();
+    for (const auto& voice : _voices) voice->Step(seconds);
     if (mixesEveryStep) Mix(seconds);
 }
 

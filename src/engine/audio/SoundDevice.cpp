@@ -6,13 +6,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace quendrel {
 namespace {
 
-constexpr ALCint kLoopbackRate = 48'000;
+/// A change of level is spread over the next piece mixed, so this is how quickly a sound fades when it is stopped.
+constexpr ALCsizei kLoopbackPiece = 240;
 constexpr std::array<ALCint, 7> kLoopbackFormat{
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
 
@@ -72,7 +74,10 @@ void SoundDevice::MixLoopback(float seconds, std::vector<Vec2>& mix) {
     if (!_isLoopback || frames <= 0) return;
     const std::size_t start = mix.size();
     mix.resize(start + static_cast<std::size_t>(frames));
-    alcRenderSamplesSOFT(_device, &mix[start], frames);
+    for (ALCsizei done = 0; done < frames; done += kLoopbackPiece) {
+        alcRenderSamplesSOFT(_device, &mix[start + static_cast<std::size_t>(done)],
+                             std::min(kLoopbackPiece, frames - done));
+    }
 }
 
 }  // namespace quendrel

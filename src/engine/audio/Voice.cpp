@@ -35,17 +35,44 @@ void Voice::Assign(const AudioSource& source) {
     _source = source;
 }
 
+// OpenAL moves a source's level to a new one gradually over the next piece that it mixes, so a sound that stops this
+// way ends without a click, which stopping it at once would make.
+void Voice::FadeOut() {
+    if (IsFree() || IsFading()) return;
+    _source = nullptr;
+    if (Query(_name, AL_SOURCE_STATE) != AL_PLAYING) {
+        Silence();
+        return;
+    }
+    alSourcef(_name, AL_GAIN, 0.0f);
+    _fadeHeard = 0.0f;
+}
+
 void Voice::Silence() {
     alSourceRewind(_name);
     alSourcei(_name, AL_BUFFER, AL_NONE);
     _spareBuffers.assign(_buffers.begin(), _buffers.end());
     _source = nullptr;
+    _settings = {};
+    _fadeHeard.reset();
     ForgetReadAhead();
     _decoder.reset();
 }
 
-void Voice::Step() {
-    if (!_source) return;
+void Voice::Step(float seconds) {
+    if (IsFading()) {
+        // The fade is heard in the mix that follows the step in which it began.
+        if (*_fadeHeard >= kFadeHold) {
+            Silence();
+        } else {
+            *_fadeHeard += seconds;
+        }
+        return;
+    }
+    if (!_source) {
+        FadeOut();  // Its source went without stopping it.
+        return;
+    }
     FollowSource();
 
     // Asked first: a voice that runs dry just after this is caught by the next step, and repeats nothing.

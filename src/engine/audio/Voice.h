@@ -5,6 +5,7 @@
 #include <array>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -21,17 +22,27 @@ public:
     Voice& operator=(const Voice&) = delete;
     ~Voice();
 
-    /// Null while the voice is free.
+    /// Null while the voice is free or fading out.
     const AudioSource* Source() const { return _source.Get(); }
+    bool IsFree() const { return !_decoder; }
+    bool IsFading() const { return _fadeHeard.has_value(); }
 
     /// The sound begins with the next step, so whoever started it may still set it to loop.
     void Assign(const AudioSource& source);
+
+    /// A sound that is still heard is faded to nothing within the next mix, and the voice is free once that is heard.
+    void FadeOut();
     void Silence();
-    void Step();
+
+    /// `seconds` is the frame's real length.
+    void Step(float seconds);
 
 private:
     // About a second in all, which outlasts a slow frame.
     static constexpr std::size_t kBufferCount = 8;
+
+    /// Real seconds that a fading voice is kept after its last step, for a device that mixes a whole period at once.
+    static constexpr float kFadeHold = 0.05f;
 
     struct Settings {
         Vec3 place{0.0f};
@@ -59,6 +70,7 @@ private:
     std::unique_ptr<Decoder> _decoder;
     DecodingThread& _decoding;
     std::future<std::unique_ptr<SoundBlock>> _readAhead;  ///< While it is being read, nothing else touches the decoder.
+    std::optional<float> _fadeHeard;                      ///< Real seconds mixed since the fade began.
 };
 
 }  // namespace quendrel

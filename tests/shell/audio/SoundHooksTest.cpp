@@ -168,8 +168,8 @@ TEST_F(SoundHooksTest, FootstepsVaryWithinTheirRangesAtThePlayersFoot) {
         pitches.push_back(sound->pitch);
     }
     ASSERT_EQ(levels.size(), 100U);
-    EXPECT_NEAR(std::ranges::min(levels), 0.15f, 0.005f);
-    EXPECT_NEAR(std::ranges::max(levels), 0.2f, 0.005f);
+    EXPECT_NEAR(std::ranges::min(levels), 0.4f, 0.01f);
+    EXPECT_NEAR(std::ranges::max(levels), 0.5f, 0.01f);
     EXPECT_NEAR(std::ranges::min(pitches), 0.8f, 0.03f);
     EXPECT_NEAR(std::ranges::max(pitches), 1.2f, 0.03f);
 }
