@@ -12,6 +12,9 @@
 #include "engine/data/DataFiles.h"
 #include "player/items/EquipableItem.h"
 #include "player/items/EquipableSwitcher.h"
+#include "player/movement/Player.h"
+#include "player/movement/PlayerMovement.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/audio/VolumeStep.h"
 #include "support/BotTest.h"
 #include "support/PooledSounds.h"
@@ -97,17 +100,19 @@ float SeamOf(const AudioClip& clip) {
 class Meter {
 public:
     Meter()
-        : _state(ebur128_init(2, kLoopbackRate, EBUR128_MODE_I | EBUR128_MODE_M | EBUR128_MODE_TRUE_PEAK), &Destroy),
-          _clicks() {}
+        : _state(ebur128_init(2, kLoopbackRate, EBUR128_MODE_I | EBUR128_MODE_M | EBUR128_MODE_TRUE_PEAK), &Destroy) {}
 
     void Listen(const std::vector<Vec2>& mix) {
         if (mix.empty()) return;
         ebur128_add_frames_float(_state.get(), &mix[0].x, mix.size());
         _clicks.Listen(mix);
         _frames += mix.size();
+        float power = 0.0f;
         for (const Vec2& frame : mix) {
             if (std::max(std::abs(frame.x), std::abs(frame.y)) >= 1.0f) ++fullScale;
+            power += glm::dot(frame, frame) / 2.0f;
         }
+        levels.push_back(10.0 * std::log10(std::max(power / static_cast<float>(mix.size()), 1e-12f)));
         double peak = 0.0;
         for (unsigned channel = 0; channel < 2; ++channel) {
             double channelPeak = 0.0;
@@ -139,7 +144,8 @@ public:
     double loudestPeakAt = 0.0;
     double loudestMoment = -HUGE_VAL;  ///< LUFS, of 400 ms.
     double loudestMomentAt = 0.0;
-    std::size_t fullScale = 0;  ///< Samples.
+    std::size_t fullScale = 0;   ///< Samples.
+    std::vector<double> levels;  ///< dBFS, of each piece listened to.
 
 private:
     static void Destroy(ebur128_state* state) { ebur128_destroy(&state); }
@@ -197,20 +203,78 @@ TEST_P(MixTest, ADayIsLoudEnoughNeverClipsAndNeverClicks) {
         EXPECT_GE(meter.Integrated(), kQuietestDay);
         EXPECT_LE(meter.Integrated(), kLoudestDay);
         ASSERT_GE(scareAt, 0.0);
-        EXPECT_THAT(meter.loudestMomentAt, testing::AllOf(testing::Ge(scareAt), testing::Le(scareAt + 2.0)));
+        const auto inTheScare = testing::AllOf(testing::Ge(scareAt), testing::Le(scareAt + 2.0));
+        EXPECT_THAT(meter.loudestMomentAt, inTheScare);
+        EXPECT_THAT(meter.loudestPeakAt, inTheScare);
     }
     for (const std::string& clip : loops) {
         EXPECT_LE(SeamOf(*Use<AssetLibrary>().Load<AudioClip>(clip)), 1.0f) << clip;
     }
 }
 
-class FixturesMixTest : public ShopTest {
+class ShopMixTest : public ShopTest {
 protected:
-    FixturesMixTest() { options.sound = SoundOutput::Loopback; }
+    using Doing = std::function<void(Driver&, const Meter&)>;
+
+    ShopMixTest() { options.sound = SoundOutput::Loopback; }
+
+    /// The middle of the shop while `doing`, once the shop has settled.
+    Meter ListenTo(int effects, int music, const Doing& doing) {
+        Restart();
+        Preferences preferences(options.preferencesFile);
+        preferences.SetInt("SoundEffectVolume", effects);
+        preferences.SetInt("MusicVolume", music);
+        preferences.Save();
+        Driver& driver = PlayFreeShop(StartPlace{{0.0f, 1.2f}, 180.0f});
+        driver.Wait(1.0f);
+        Use<Audio>().TakeMix();
+        Meter meter;
+        driver.afterFrame = [&] { meter.Listen(Use<Audio>().TakeMix()); };
+        doing(driver, meter);
+        driver.afterFrame = {};
+        return meter;
+    }
 };
 
+// In the shop the hums are only the ground that everything else stands on.
+TEST_F(ShopMixTest, TheMusicTheStepsAndTheTalkAreHeardOverTheHums) {
+    constexpr float kListening = 6.0f;  // seconds
+    const auto stand = [](Driver& driver, const Meter&) { driver.Wait(kListening); };
+    const Meter hums = ListenTo(volume_step::kDefault, 0, stand);
+    const Meter music = ListenTo(0, volume_step::kDefault, stand);
+    const double room = std::ranges::max(hums.levels);
+
+    std::vector<std::size_t> steps;  // The piece of the mix that each begins in.
+    const Meter walking = ListenTo(volume_step::kDefault, 0, [&](Driver& driver, const Meter& meter) {
+        Player::Instance->GetPlayerMovement()->OnStepCycleEnded.Subscribe(
+            this, [&] { steps.push_back(meter.levels.size()); });
+        for (const float side : {1.0f, -1.0f, -1.0f, 1.0f}) {
+            driver.gestures.Drive(Vec2(side, 0.0f));
+            driver.Wait(kListening / 4);
+        }
+        driver.gestures.Drive(Vec2(0.0f));
+        driver.Wait(0.5f);
+    });
+    double quietestStep = HUGE_VAL;
+    for (const std::size_t step : steps) {
+        const auto heard =
+            std::span(walking.levels).subspan(step, std::min<std::size_t>(12, walking.levels.size() - step));
+        quietestStep = std::min(quietestStep, std::ranges::max(heard));
+    }
+
+    const Meter talking = ListenTo(volume_step::kDefault, 0, [&](Driver& driver, const Meter&) {
+        SoundManager::Instance->SetPlayTypewriterSound(true);
+        driver.Wait(kListening);
+        SoundManager::Instance->SetPlayTypewriterSound(false);
+    });
+    EXPECT_GE(music.Integrated() - hums.Integrated(), 10.0);
+    EXPECT_GE(steps.size(), 8U);
+    EXPECT_GE(quietestStep - room, 8.0);
+    EXPECT_GE(talking.Integrated() - hums.Integrated(), 6.0);
+}
+
 // The sounds that a day never needs, each made by its own event, at the highest volumes.
-TEST_F(FixturesMixTest, TheSoundsOfTheFixturesNeverClipOrClick) {
+TEST_F(ShopMixTest, TheSoundsOfTheFixturesNeverClipOrClick) {
     SetVolumes(options, volume_step::kLoudest);
     Meter meter;
     std::set<std::string> heard;

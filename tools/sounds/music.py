@@ -115,5 +115,5 @@ def music_shift(rng):
 
 
 def generate():
-    save_loop("music_menu", music_menu(seeded("music_menu")), -10, compress=True, peak=0.3)
-    save_loop("music_shift", music_shift(seeded("music_shift")), -8.5, compress=True, peak=0.3)
+    save_loop("music_menu", music_menu(seeded("music_menu")), -9, compress=True, peak=0.35)
+    save_loop("music_shift", music_shift(seeded("music_shift")), -6.5, compress=True, peak=0.35)

@@ -82,5 +82,5 @@ def jumpscare(rng):
 
 
 def generate():
-    for make, decibels, peak in [(ambience, -24, 0.3), (stinger, -25, 0.2), (jumpscare, -12, 0.45)]:
+    for make, decibels, peak in [(ambience, -24, 0.3), (stinger, -25, 0.2), (jumpscare, -12, 0.42)]:
         save(make.__name__, make(seeded(make.__name__)), decibels, peak)

@@ -46,6 +46,9 @@ void Voice::FadeOut() {
     }
     alSourcef(_name, AL_GAIN, 0.0f);
     _fadeHeard = 0.0f;
+    // What is queued is OpenAL's own copy, and the clip's file may go with its source.
+    ForgetReadAhead();
+    _decoder.reset();
 }
 
 void Voice::Silence() {

@@ -24,7 +24,7 @@ public:
 
     /// Null while the voice is free or fading out.
     const AudioSource* Source() const { return _source.Get(); }
-    bool IsFree() const { return !_decoder; }
+    bool IsFree() const { return !_decoder && !IsFading(); }
     bool IsFading() const { return _fadeHeard.has_value(); }
 
     /// The sound begins with the next step, so whoever started it may still set it to loop.
