@@ -1,6 +1,5 @@
 #include <ebur128.h>
 
-#include <deque>
 #include <set>
 
 #include "app/GameTypes.h"
@@ -48,23 +47,23 @@ float Standing(std::span<const Vec2> before, std::span<const Vec2> after) {
     return std::max(step.x, step.y) / std::max({LargestStep(before), LargestStep(after), kInaudible});
 }
 
-/// Every sound starts, stops or changes its level between one frame's mix and the next, so that is where a click
-/// would be.
+/// Every sound starts, stops or changes its level where a frame's mix begins, so that is where a click would be.
 class ClickFinder {
 public:
+    /// Frames of the mix that a frame of the game makes.
+    explicit ClickFinder(std::size_t frame) : _frame(frame) {}
+
     void Listen(const std::vector<Vec2>& mix) {
         _recent.insert(_recent.end(), mix.begin(), mix.end());
-        while (!_boundaries.empty() && _boundaries.front() + kReach <= _heard + _recent.size()) {
-            const std::size_t at = _boundaries.front() - _heard;
-            const std::span<const Vec2> recent(_recent);
-            const float standing = Standing(recent.subspan(at - kReach, kReach), recent.subspan(at, kReach));
+        for (; _nextBoundary + kReach <= _heard + _recent.size(); _nextBoundary += _frame) {
+            if (_nextBoundary < kReach) continue;
+            const std::span<const Vec2> recent = std::span(_recent).subspan(_nextBoundary - kReach - _heard);
+            const float standing = Standing(recent.first(kReach), recent.subspan(kReach, kReach));
             if (standing > sharpest) {
                 sharpest = standing;
-                sharpestAt = static_cast<double>(_boundaries.front()) / kLoopbackRate;
+                sharpestAt = static_cast<double>(_nextBoundary) / kLoopbackRate;
             }
-            _boundaries.pop_front();
         }
-        if (_heard + _recent.size() >= kReach) _boundaries.push_back(_heard + _recent.size());
         const std::size_t kept = std::min(_recent.size(), 2 * kReach);
         _heard += _recent.size() - kept;
         _recent.erase(_recent.begin(), _recent.end() - static_cast<std::ptrdiff_t>(kept));
@@ -76,9 +75,10 @@ public:
 private:
     static constexpr std::size_t kReach = kLoopbackRate / 200;  // 5 ms
 
+    std::size_t _frame;
     std::vector<Vec2> _recent;
     std::size_t _heard = 0;  ///< Frames before `_recent`.
-    std::deque<std::size_t> _boundaries;
+    std::size_t _nextBoundary = 0;
 };
 
 /// How far the seam of a looping clip stands out of the wave about it: no further than 1, if it is not to be heard.
@@ -96,11 +96,12 @@ float SeamOf(const AudioClip& clip) {
     return Standing(std::span(sound).last(reach), std::span(sound).first(reach));
 }
 
-/// Meters the loopback mix as it comes.
+/// Meters the loopback mix as it comes, from the engine's start or from the end of a frame.
 class Meter {
 public:
-    Meter()
-        : _state(ebur128_init(2, kLoopbackRate, EBUR128_MODE_I | EBUR128_MODE_M | EBUR128_MODE_TRUE_PEAK), &Destroy) {}
+    explicit Meter(float frameSeconds)
+        : _state(ebur128_init(2, kLoopbackRate, EBUR128_MODE_I | EBUR128_MODE_M | EBUR128_MODE_TRUE_PEAK), &Destroy),
+          _clicks(static_cast<std::size_t>(std::lround(frameSeconds * kLoopbackRate))) {}
 
     void Listen(const std::vector<Vec2>& mix) {
         if (mix.empty()) return;
@@ -155,11 +156,11 @@ private:
     std::size_t _frames = 0;
 };
 
-/// Both volumes at `step`, as the options screen leaves them.
-void SetVolumes(const EngineOptions& options, int step) {
+/// As the options screen leaves them.
+void SetVolumes(const EngineOptions& options, int effects, int music) {
     Preferences preferences(options.preferencesFile);
-    preferences.SetInt("SoundEffectVolume", step);
-    preferences.SetInt("MusicVolume", step);
+    preferences.SetInt("SoundEffectVolume", effects);
+    preferences.SetInt("MusicVolume", music);
     preferences.Save();
 }
 
@@ -182,9 +183,9 @@ INSTANTIATE_TEST_SUITE_P(, MixTest, testing::Values(volume_step::kDefault, volum
                          [](const auto& test) { return test.param == volume_step::kDefault ? "Default" : "Loudest"; });
 
 TEST_P(MixTest, ADayIsLoudEnoughNeverClipsAndNeverClicks) {
-    SetVolumes(options, GetParam());
+    SetVolumes(options, GetParam(), GetParam());
     DayBot& bot = NewBot();
-    Meter meter;
+    Meter meter(frameSeconds);
     double scareAt = -1.0;
     std::set<std::string> loops;
     bot.afterFrame = [&] {
@@ -221,14 +222,11 @@ protected:
     /// The middle of the shop while `doing`, once the shop has settled.
     Meter ListenTo(int effects, int music, const Doing& doing) {
         Restart();
-        Preferences preferences(options.preferencesFile);
-        preferences.SetInt("SoundEffectVolume", effects);
-        preferences.SetInt("MusicVolume", music);
-        preferences.Save();
+        SetVolumes(options, effects, music);
         Driver& driver = PlayFreeShop(StartPlace{{0.0f, 1.2f}, 180.0f});
         driver.Wait(1.0f);
         Use<Audio>().TakeMix();
-        Meter meter;
+        Meter meter(frameSeconds);
         driver.afterFrame = [&] { meter.Listen(Use<Audio>().TakeMix()); };
         doing(driver, meter);
         driver.afterFrame = {};
@@ -275,8 +273,8 @@ TEST_F(ShopMixTest, TheMusicTheStepsAndTheTalkAreHeardOverTheHums) {
 
 // The sounds that a day never needs, each made by its own event, at the highest volumes.
 TEST_F(ShopMixTest, TheSoundsOfTheFixturesNeverClipOrClick) {
-    SetVolumes(options, volume_step::kLoudest);
-    Meter meter;
+    SetVolumes(options, volume_step::kLoudest, volume_step::kLoudest);
+    Meter meter(frameSeconds);
     std::set<std::string> heard;
     // Each in a shop of its own, which also tries the change of scene.
     const auto useIn = [&](StartPlace start, std::initializer_list<const char*> things) {

@@ -106,6 +106,37 @@ TEST_F(AudioTest, ALoopHasNoSeamAndEndsWithItsObject) {
     EXPECT_FALSE(IsHeard());
 }
 
+// Cut off at once, a sound that is still heard would click.
+TEST_F(AudioTest, WhatStopsASoundStillHeardFadesItOutWithinAFewMilliseconds) {
+    constexpr std::size_t kFewMilliseconds = 48 * 6;
+    for (const bool isDestroyed : {false, true}) {
+        Restart();
+        AudioSource& source = Play("clip: tone, loops: true");
+        const float level = Listen().x;
+        Step();
+        const Vec2 lastBefore = Use<Audio>().TakeMix().back();
+        if (isDestroyed) {
+            source.Object().Destroy();
+        } else {
+            source.Stop();
+        }
+        Step();
+        std::vector<Vec2> mix = Use<Audio>().TakeMix();
+        mix.insert(mix.begin(), lastBefore);
+        float largestStep = 0.0f;
+        std::size_t lastHeard = 0;
+        for (std::size_t index = 1; index < mix.size(); ++index) {
+            largestStep = std::max(largestStep, std::abs(mix[index].x - mix[index - 1].x));
+            if (std::abs(mix[index].x) > 1e-4f) lastHeard = index;
+        }
+        EXPECT_GT(lastHeard, 0U) << isDestroyed;
+        EXPECT_LE(lastHeard, kFewMilliseconds) << isDestroyed;
+        // A 400 Hz wave at 48 kHz steps by up to 5% of its height.
+        EXPECT_LT(largestStep, 0.08f * std::sqrt(2.0f) * level) << isDestroyed;
+        EXPECT_FALSE(IsHeard()) << isDestroyed;
+    }
+}
+
 TEST_F(AudioTest, AnOggLoopOutlastsItsEndAndAnyNumberOfOtherSounds) {
     AudioSource& hum = Play("clip: sounds/room_tone, loops: true, pitch: 10");
     for (std::size_t count = 0; count < 2 * Audio::kVoiceCount; ++count) Add("[{AudioSource: {clip: tone}}]");
