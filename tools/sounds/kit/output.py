@@ -37,7 +37,7 @@ def save_loop(name, sound, decibels, compress=False, peak=CEILING):
     (_write_ogg if compress else _write_wav)(name, _samples(sound, decibels, peak, loop=True))
 
 
-def limit(sound, peak, loop=False):
+def _limit(sound, peak, loop=False):
     """Turns the level down around every moment that would rise over `peak`, a few milliseconds ahead and after."""
     highest = np.abs(sound).max(axis=1) if sound.ndim == 2 else np.abs(sound)
     gain = np.minimum(1, peak / np.maximum(highest, 1e-9))
@@ -49,7 +49,7 @@ def limit(sound, peak, loop=False):
 def _samples(sound, decibels, peak, loop=False):
     sound = sound * 10 ** ((decibels - loudness(sound)) / 20)
     if peak < CEILING:
-        sound = limit(sound, peak, loop)
+        sound = _limit(sound, peak, loop)
     excess = np.maximum(np.abs(sound) - KNEE, 0)
     rounded = np.minimum(np.abs(sound), KNEE) + (CEILING - KNEE) * np.tanh(excess / (CEILING - KNEE))
     return np.round(np.sign(sound) * rounded * 32767).astype("<i2")
