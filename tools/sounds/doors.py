@@ -119,5 +119,5 @@ def lift_doors(rng):
 
 def generate():
     for make, decibels in [(door_open, -20), (door_close, -17), (staff_door_open, -20), (staff_door_close, -18),
-                           (flap, -20), (hatch, -20), (exit_door, -13), (lift_doors, -19)]:
+                           (flap, -20), (hatch, -20), (exit_door, -19), (lift_doors, -19)]:
         save(make.__name__, make(seeded(make.__name__)), decibels)

@@ -1,7 +1,7 @@
 """Bells, the light switch and the toilet's lid."""
 
 from kit.bodies import BAR, DOME, bounce, creak, knock, ring, thump
-from kit.output import save
+from kit.output import AT_HAND, CEILING, save
 from kit.rooms import CORRIDOR, SHOP, TILES
 from kit.signals import mix, seeded
 
@@ -64,4 +64,4 @@ def toilet_lid_close(rng):
 def generate():
     for make, decibels in [(bell, -12), (entrance_chime, -12), (lift_ding, -18), (switch, -24),
                            (toilet_lid_open, -22), (toilet_lid_close, -19)]:
-        save(make.__name__, make(seeded(make.__name__)), decibels)
+        save(make.__name__, make(seeded(make.__name__)), decibels, AT_HAND if make is bell else CEILING)

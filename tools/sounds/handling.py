@@ -1,7 +1,7 @@
 """What the player's feet and hands do: steps, cups, lids, money, stools and the bin."""
 
 from kit.bodies import DISC, bounce, creak, knock, ring, rub, thump
-from kit.output import save
+from kit.output import AT_HAND, CEILING, save
 from kit.rooms import CLOSE, SHOP
 from kit.signals import mix, seeded
 
@@ -119,8 +119,9 @@ def generate():
     for name, make, variants, decibels in [
         ("footstep", footstep, 4, -20), ("pickup", pickup, 2, -22), ("place", place, 2, -21), ("drop", drop, 2, -23),
         ("combine", lid_snap, 2, -21), ("money", money_taken, 2, -22), ("money_spawn", money_paid, 2, -23),
-        ("stool", stool, 3, -18),
+        ("stool", stool, 3, -21),
     ]:
+        peak = CEILING if make is footstep else AT_HAND  # The feet are heard from further off.
         for number in range(1, variants + 1):
-            save(f"{name}_{number}", make(seeded(f"{name} {number}")), decibels)
-    save("trash", trash(seeded("trash")), -18)
+            save(f"{name}_{number}", make(seeded(f"{name} {number}")), decibels, peak)
+    save("trash", trash(seeded("trash")), -18, AT_HAND)

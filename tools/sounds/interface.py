@@ -1,7 +1,7 @@
 """Buttons and subtitles: small, dry and wooden, since they are heard hundreds of times."""
 
 from kit.bodies import knock, ring
-from kit.output import save
+from kit.output import AT_HAND, save
 from kit.rooms import CLOSE
 from kit.signals import lowpass, mix, seeded
 
@@ -27,4 +27,4 @@ def generate():
     save("ui_click", two_notes(rng, 587, 880), -19)
     save("ui_back", two_notes(rng, 698, 440), -19)
     for number, hertz in enumerate([560, 630, 700], 1):
-        save(f"typewriter_{number}", key_stroke(rng, hertz), -24)
+        save(f"typewriter_{number}", key_stroke(rng, hertz), -24, AT_HAND)

@@ -11,6 +11,7 @@ from .signals import RATE, band, fade, frames, highpass
 
 FOLDER = Path(__file__).resolve().parents[3] / "data" / "sounds"
 CEILING = 0.84  # Leaves room for what resampling adds between the samples.
+AT_HAND = 0.5  # For what the hands and the talk make close by, often: kept well under the scare's peak.
 KNEE = 0.6
 
 
