@@ -17,9 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "player/movement/Player.h"
 #include "playtest/chaos/Mischief.h"
-#include "playtest/chaos/Verdict.h"
 #include "playtest/day/DayRecord.h"
 #include "playtest/day/PlayDay.h"
+#include "playtest/verdict/Judge.h"
 
 namespace quendrel {
 namespace {
@@ -61,7 +61,7 @@ bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos
         record.onStage = [trace](DayBot::Stage stage) { trace(EnumName(stage)); };
     }
 
-    Whereabouts whereabouts(engine);
+    Judge judge(engine, record);
     double nextDrawing = 0.0;
     if (isWindowed) {
         bot.beforeFrame = [&engine] {
@@ -74,14 +74,11 @@ bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos
             nextDrawing = now + kSecondsBetweenDrawings;
         }
         record.Observe();
-        if (!record.errors.empty()) throw std::runtime_error("An error was logged: " + record.errors.front());
-        MustBeExpected(record.warnings);
-        MustBeInOrder(record.stages);
-        whereabouts.Check();
+        judge.AfterFrame();
         mischief.OnFrame();
     };
     bot.Play();
-    if (bot.HasArrived()) MustAddUp(record);
+    if (bot.HasArrived()) judge.AtTheNote();
     return bot.HasArrived();
 }
 

@@ -213,10 +213,15 @@ void Vandal::ResizeWindow() {
     _fumbler.AnyFinger();
     _driver.Step();
     const Int2 size = _random.Pick(kWindowSizes);
+    // A window on a desktop can be resized by its frame as well as through the options. The choice is drawn with
+    // no window too, so that a night drawn in one replays its seed as an undrawn one does.
+    const bool isByTheFrame = _random.Integer(0, 2) == 0;
     Display& display = _driver.GetEngine().Use<Display>();
-    // A window on a desktop can be resized by its frame as well as through the options.
-    if (display.Window() && _random.Integer(0, 2) == 0 && DragWindowFrame(size)) return;
-    display.SetResolution(size);
+    if (!display.Window() || !isByTheFrame) {
+        display.SetResolution(size);
+    } else if (!DragWindowFrame(size)) {
+        throw std::runtime_error("The window's frame could not be dragged");
+    }
 }
 
 }  // namespace quendrel

@@ -4,8 +4,11 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Scene.h"
 #include "player/camera/CameraLook.h"
+#include "player/items/EquipableItem.h"
+#include "player/items/EquipableSwitcher.h"
 #include "player/items/InventoryItem.h"
 #include "player/movement/Player.h"
+#include "shop/npc/Customer.h"
 #include "shop/store/InteractableMoney.h"
 
 namespace quendrel {
@@ -33,9 +36,13 @@ void DayRecord::Observe() {
     cash = StoreManager::Instance->GetTotalCashMoney();
     Mix(Player::Instance->Position());
     Mix(Player::Instance->GetCameraLook()->Object().Forward());
-    if (std::exchange(_stage, _day->GetStage()) == _day->GetStage()) return;
+    NoteStage();
+    _hasAnOrderLeftUnheld = false;
+}
 
-    stages.push_back(*_stage);
+void DayRecord::NoteStage() {
+    if (!_day || std::exchange(_stage, _day->GetStage()) == _day->GetStage()) return;
+    stages.push_back({*_stage, _hasAnOrderLeftUnheld});
     for (const auto& body : _engine.Use<Scene>().Root().GetAllInChildren<Body>()) Mix(body->Position());
     if (onStage) onStage(*_stage);
 }
@@ -47,15 +54,39 @@ void DayRecord::EnterShop() {
     stages.clear();
     ordered = delivered = paidOut = taken = cash = _awaitingDelivery = 0.0f;
     _moneySeen.clear();
+    _order.clear();
+    _hasHeldTheOrder = false;
+    // The script may hear each of these before the record or after it: a stage is seen as it begins at the latest
+    // by the end of the frame.
     StoreManager& store = *StoreManager::Instance;
     store.OnOrderReceived.Subscribe(this, [this](const StoreManager::OnOrderReceivedArgs& order) {
         _awaitingDelivery = 0.0f;
         for (const auto& item : order.OrderedItemList) _awaitingDelivery += item->GetSellValue();
         ordered += _awaitingDelivery;
+        _order = order.OrderedItemList;
+        _hasHeldTheOrder = false;
+        NoteStage();
     });
     // Raised more than once for each delivery: the first time settles it.
-    store.OnOrderDelivered.Subscribe(this, [this] { delivered += std::exchange(_awaitingDelivery, 0.0f); });
+    store.OnOrderDelivered.Subscribe(this, [this] {
+        delivered += std::exchange(_awaitingDelivery, 0.0f);
+        NoteStage();
+    });
     store.OnMoneySpawned.Subscribe(this, [this] { CountNewMoney(); });
+    store.OnMoneyAdded.Subscribe(this, [this] { NoteStage(); });
+    store.OnStoreStateChanged.Subscribe(this, [this] { NoteStage(); });
+    TaskManager::Instance->OnTaskCompleted.Subscribe(this, [this] { NoteStage(); });
+    EquipableSwitcher::Instance->OnEquipItem.Subscribe(this, [this](const EquipableSwitcher& hand) {
+        const auto held = hand.GetEquippedWeapon();
+        if (std::ranges::any_of(_order, [&](const Asset<InventoryItem>& item) { return item == held; })) {
+            _hasHeldTheOrder = true;
+        }
+        NoteStage();
+    });
+    Customer::OnAnyCustomerLeaving.Subscribe(this, [this] {
+        _hasAnOrderLeftUnheld = _hasAnOrderLeftUnheld || (!_order.empty() && !_hasHeldTheOrder);
+        NoteStage();
+    });
     InteractableMoney::OnAnyMoneyTaken.Subscribe(
         this, [this](const InteractableMoney& money) { taken += money.GetMoneyValue(); });
 }

@@ -9,6 +9,14 @@ namespace quendrel {
 
 class InteractableMoney;
 
+/// A stage, as it began.
+struct StageStart {
+    DayBot::Stage stage;
+    /// Whether it began as the customer at the counter walked out before its order was ever in the player's hand:
+    /// what the night waits for between taking an order and handing it over can then no longer come.
+    bool isAfterAnUnheldOrder = false;
+};
+
 /// Watches a day, and keeps what it is judged by.
 class DayRecord final : public Trackable {
 public:
@@ -24,7 +32,7 @@ public:
 
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
-    std::vector<DayBot::Stage> stages;  ///< As they came, since the shop was last entered.
+    std::vector<StageStart> stages;  ///< As they came, since the shop was last entered.
 
     // Money, as the customers and the player moved it in the day now played.
     float ordered = 0.0f;    ///< The price of all that the customers asked for.
@@ -39,10 +47,16 @@ private:
     void EnterShop();
     void CountNewMoney();
 
+    /// In every event that the day's script hears, and after every frame.
+    void NoteStage();
+
     Engine& _engine;
     Ref<LevelScene_Day1> _day;
     std::optional<DayBot::Stage> _stage;
     float _awaitingDelivery = 0.0f;                  ///< The price of the order at the counter.
+    std::vector<Asset<InventoryItem>> _order;        ///< At the counter.
+    bool _hasHeldTheOrder = false;                   ///< Any of it, since it was given.
+    bool _hasAnOrderLeftUnheld = false;              ///< With its customer, in this frame.
     std::vector<Ref<InteractableMoney>> _moneySeen;  ///< That still lies about.
     std::uint64_t _hash;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "playtest/day/Album.h"
 #include "playtest/day/DayRecord.h"
+#include "playtest/verdict/Judge.h"
 
 namespace quendrel {
 
@@ -22,10 +23,12 @@ std::uint64_t PlayDay(Setup setup, const DayRequest& request, const std::functio
     engine.LoadScene(kMenuScene);
 
     DayBot bot(engine, setup.style, 1.0f / setup.framesPerSecond, request.answer);
+    Judge judge(engine, record, request.answer);
     std::optional<Album> album;
     if (!request.shotsFolder.empty()) album.emplace(bot, request.shotsFolder);
     bot.afterFrame = [&] {
         record.Observe();
+        judge.AfterFrame();
         if (album) album->Observe();
         if (request.drawsEvery > 0 && clock.Frame() % request.drawsEvery == 0) engine.Use<Renderer>().Draw();
     };
@@ -34,7 +37,7 @@ std::uint64_t PlayDay(Setup setup, const DayRequest& request, const std::functio
     if (!bot.HasArrived()) throw Stuck("The game quit before the thank-you note");
     report(fmt::format("{:6.1f} s  The thank-you note, with {} in the register", clock.UnscaledNow(), record.cash));
     for (const std::string& stumble : bot.Stumbles()) report("Needed another try: " + stumble);
-    if (!record.errors.empty()) throw std::runtime_error("An error was logged: " + record.errors.front());
+    judge.AtTheNote();
     if (record.cash != record.ordered) {
         throw std::runtime_error(
             fmt::format("The register holds {}, but the orders came to {}", record.cash, record.ordered));

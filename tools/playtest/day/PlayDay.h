@@ -14,7 +14,8 @@ struct DayRequest {
 };
 
 /// Plays one day in an engine of its own, reports a line for each stage, and answers the run's hash. It throws
-/// unless the day reached the thank-you note, with the sum of the orders in the register and no error logged.
+/// unless the day reached the thank-you note, by every rule of a night (`Judge`), with the sum of the orders in the
+/// register.
 std::uint64_t PlayDay(Setup setup, const DayRequest& request, const std::function<void(const std::string&)>& report);
 
 }  // namespace quendrel

@@ -1,0 +1,50 @@
+#include "playtest/verdict/Departures.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Scene.h"
+#include "shop/npc/Customer.h"
+#include "shop/store/StoreManager.h"
+
+namespace quendrel {
+namespace {
+
+constexpr double kFewSeconds = 3.0;
+
+}  // namespace
+
+void Departures::Check() {
+    Watch();
+    if (!_store) return;
+    _present.clear();
+    for (const auto& customer : _engine.Use<Scene>().Root().GetAllInChildren<Customer>()) {
+        _present.push_back(customer->Object().Label());
+    }
+    const double now = _engine.Use<Clock>().UnscaledNow();
+    std::erase_if(_leaving, [](const Leaving& leaving) { return !leaving.customer; });
+    for (auto& [customer, reachedExitAt] : _leaving) {
+        if (!reachedExitAt && customer->HasArrived()) reachedExitAt = now;
+        if (reachedExitAt && now - *reachedExitAt > kFewSeconds) {
+            throw std::runtime_error(fmt::format("{} is still there {:.0f} s after reaching the exit",
+                                                 customer->Object().Label(), now - *reachedExitAt));
+        }
+    }
+}
+
+void Departures::MustAllBeGone() const {
+    if (_present.empty()) return;
+    throw std::runtime_error(fmt::format("{} never left the shop", fmt::join(_present, ", ")));
+}
+
+void Departures::Watch() {
+    if (!StoreManager::Instance || _store == StoreManager::Instance) return;
+    _store = StoreManager::Instance;
+    _leaving.clear();
+    Customer::OnAnyCustomerLeaving.Subscribe(this, [this](Customer& customer) {
+        _leaving.push_back({customer, std::nullopt});
+    });
+}
+
+}  // namespace quendrel
