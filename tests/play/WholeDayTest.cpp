@@ -20,6 +20,7 @@
 #include "shop/world/Mop.h"
 #include "shop/world/Stool.h"
 #include "support/BotTest.h"
+#include "support/EngineTest.h"
 #include "support/PooledSounds.h"
 #include "support/ShopTest.h"
 
@@ -194,19 +195,89 @@ TEST_F(WhereaboutsTest, FindWhatIsStuckInASolidOrOutsideTheRoomsButNotWhatLiesOn
         }
     };
     Add("[{template: items/cup, position: [0.5, 1, 3]}, {template: items/lid, position: [0.7, 1, 3], rotation: [90, 0, "
-        "0]}]");
+        "0]}, {template: money/coin, position: [0.5, 1.05, -1.4]}, {template: money/note_5, position: [0.8, 1.1, "
+        "-1.4]}]");
     EXPECT_NO_THROW(watch(3.0f));
 
     struct Case {
-        std::string place, message;
+        std::string thing, message;
     };
-    for (const auto& [place, message] :
-         {Case{"[0, 0.5, -1.4]", "m inside /Shop/Counter"}, {"[0, 0.5, 8]", "is outside the rooms"}}) {
-        Add(fmt::format("[{{name: Stuck, template: items/cup, position: {}, Body: {{kinematic: true}}}}]", place));
-        EXPECT_THAT([&] { watch(2.5f); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    // The counter's top is at 1 m, and a coin is 1.6 cm thick: this one is sunk by 1 cm.
+    for (const auto& [thing, message] :
+         {Case{"template: items/cup, position: [0, 0.5, -1.4]", "m inside /Shop/Counter"},
+          {"template: money/coin, position: [0.5, 0.998, -1.4]", "m inside /Shop/Counter"},
+          {"template: items/cup, position: [0, 0.5, 8]", "is outside the rooms"},
+          {"template: items/cup, position: [0, 0.5, 8], CylinderCollider: {enabled: false}", "is outside the rooms"}}) {
+        Add(fmt::format("[{{name: Stuck, {}, Body: {{kinematic: true}}}}]", thing));
+        EXPECT_THAT([&] { watch(2.5f); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)))
+            << thing;
         Object("/Stuck").Destroy();
         Step();
     }
+
+    Object("/Mop").SetPosition({0.0f, 0.5f, -1.4f});
+    EXPECT_THAT([&] { watch(2.5f); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/Mop at (0.00, 0.50, -1.40) is")));
+}
+
+using VerdictTest = EngineTest;
+
+/// A record of a night, as a fault in the game would leave it.
+TEST_F(VerdictTest, FailsARecordWhoseMoneyOrStagesAreWrong) {
+    using enum DayBot::Stage;
+    const auto night = [](std::vector<DayBot::Stage> stages, std::optional<DayBot::Stage> afterAnUnheldOrder = {}) {
+        std::vector<StageStart> starts;
+        for (const DayBot::Stage stage : stages) starts.push_back({stage, stage == afterAnUnheldOrder});
+        return starts;
+    };
+    const std::vector<DayBot::Stage> whole{Stage1,
+                                           Stage2,
+                                           Stage3,
+                                           Stage4,
+                                           Stage5,
+                                           Stage6,
+                                           Stage7,
+                                           Stage8,
+                                           Stage9,
+                                           Stage10_KpopCustomer,
+                                           Stage11_FlipSignToClose,
+                                           Stage12_KeepChair,
+                                           Stage13_CleanTheFloor,
+                                           Stage14_EndShift};
+    std::vector<DayBot::Stage> withoutTheHand = whole;
+    std::erase(withoutTheHand, Stage6);
+    EXPECT_NO_THROW(MustBeInOrder(night(whole), true));
+    EXPECT_NO_THROW(MustBeInOrder(night(withoutTheHand, Stage7), true));
+    EXPECT_NO_THROW(MustBeInOrder(night({Stage1, Stage2, Stage3})));
+
+    struct Case {
+        std::vector<StageStart> stages;
+        std::string message;
+    };
+    std::vector<DayBot::Stage> withoutTheSign = whole;
+    std::erase(withoutTheSign, Stage3);
+    for (const auto& [stages, message] :
+         {Case{night(withoutTheHand), "Stage7 came after Stage5, though no order had left"},
+          {night(withoutTheSign), "Stage4 came after Stage2"},
+          {night({Stage2, Stage3}), "The day began with Stage2"},
+          {night({Stage1, Stage2, Stage1}), "Stage1 came after Stage2"},
+          {night({Stage1, Stage2, Stage3, Stage4, Stage5, Stage8}, Stage8), "Stage8 came after Stage5"},
+          {night({Stage1, Stage2, Stage3}), "The night was over after Stage3, before Stage14_EndShift"},
+          {{}, "The night was over before it began"}}) {
+        EXPECT_THAT([&] { MustBeInOrder(stages, true); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    }
+
+    DayRecord record(GetEngine());
+    record.ordered = record.delivered = record.paidOut = record.taken = record.cash = 23.0f;
+    EXPECT_NO_THROW(MustAddUp(record));
+    record.paidOut = 22.0f;
+    EXPECT_THAT([&] { MustAddUp(record); }, testing::ThrowsMessage<std::runtime_error>(
+                                                testing::HasSubstr("The customers paid 22 for orders worth 23")));
+    record.paidOut = 23.0f;
+    record.cash = 24.0f;
+    EXPECT_THAT([&] { MustAddUp(record); }, testing::ThrowsMessage<std::runtime_error>(
+                                                testing::HasSubstr("The register holds 24, but 23 was taken")));
 }
 
 class ChaosTest : public testing::TestWithParam<int> {};

@@ -34,7 +34,7 @@ void MustBeInOrder(const std::vector<StageStart>& stages, bool isOver) {
         if (step == 1) continue;
         if (step == 2 && isAfterAnUnheldOrder) continue;
         Fail(fmt::format("{} came after {}{}", EnumName(stage), EnumName(before),
-                         step == 2 ? ", though the order had been in hand" : ""));
+                         step == 2 ? ", though no order had left before it was in hand" : ""));
     }
     if (!isOver) return;
     if (stages.empty()) Fail("The night was over before it began");
