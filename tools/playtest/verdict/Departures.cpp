@@ -12,6 +12,7 @@ namespace quendrel {
 namespace {
 
 constexpr double kFewSeconds = 3.0;
+constexpr float kNearTheExit = 1.0f;  // Metres, across the floor.
 
 }  // namespace
 
@@ -23,14 +24,20 @@ void Departures::Check() {
         _present.push_back(customer->Object().Label());
     }
     const double now = _engine.Use<Clock>().UnscaledNow();
-    std::erase_if(_leaving, [](const Leaving& leaving) { return !leaving.customer; });
-    for (auto& [customer, reachedExitAt] : _leaving) {
-        if (!reachedExitAt && customer->HasArrived()) reachedExitAt = now;
+    const Vec3 exit = _store->GetExitPosition()->Position();
+    for (auto& [customer, label, reachedExitAt] : _leaving) {
+        if (!customer) {
+            if (!reachedExitAt) throw std::runtime_error(fmt::format("{} was gone before reaching the exit", label));
+            continue;
+        }
+        const Vec3 offset = customer->Position() - exit;
+        if (!reachedExitAt && glm::length(Vec2(offset.x, offset.z)) <= kNearTheExit) reachedExitAt = now;
         if (reachedExitAt && now - *reachedExitAt > kFewSeconds) {
-            throw std::runtime_error(fmt::format("{} is still there {:.0f} s after reaching the exit",
-                                                 customer->Object().Label(), now - *reachedExitAt));
+            throw std::runtime_error(
+                fmt::format("{} is still there {:.0f} s after reaching the exit", label, now - *reachedExitAt));
         }
     }
+    std::erase_if(_leaving, [](const Leaving& leaving) { return !leaving.customer; });
 }
 
 void Departures::MustAllBeGone() const {
@@ -43,7 +50,7 @@ void Departures::Watch() {
     _store = StoreManager::Instance;
     _leaving.clear();
     Customer::OnAnyCustomerLeaving.Subscribe(this, [this](Customer& customer) {
-        _leaving.push_back({customer, std::nullopt});
+        _leaving.push_back({customer, customer.Object().Label(), std::nullopt});
     });
 }
 

@@ -13,8 +13,8 @@ class Customer;
 class Engine;
 class StoreManager;
 
-/// Each customer who leaves is gone within a few seconds of reaching the exit, and none is left when the shop
-/// closes behind the player. Each throws a `std::runtime_error` that names who stayed.
+/// Each customer who leaves walks to the exit and is gone within a few seconds of reaching it, and none is left when
+/// the shop closes behind the player. Each throws a `std::runtime_error` that names who stayed.
 class Departures final : public Trackable {
 public:
     explicit Departures(Engine& engine) : _engine(engine) {}
@@ -28,6 +28,7 @@ public:
 private:
     struct Leaving {
         Ref<Customer> customer;
+        std::string label;
         std::optional<double> reachedExitAt;  ///< Unscaled, as the exit's own wait is.
     };
 
