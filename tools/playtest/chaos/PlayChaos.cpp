@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kFailureExplained = 3;  // An exit status that no sanitizer uses.
 constexpr unsigned kHangSeconds = 1800;
-constexpr double kSecondsBetweenDrawings = 1.0 / 15.0;  // Of the driven clock: enough to see every moment, at a cost.
+constexpr double kSecondsBetweenDrawings = 0.5;  // Of the driven clock: each drawing takes as long as a hundred frames.
 
 /// False if the game was quit before the end.
 bool PlayOneLaunch(std::uint64_t seed, Random& random, const ChaosOptions& chaos) {
