@@ -57,6 +57,7 @@ void Lines::Dialogue_OnLineChanged() {
     const DialogueLine* line = _engine.Use<Dialogue>().CurrentLine();
     std::optional<Place> place = line ? Find(*line) : std::nullopt;
     if (line && !place) return Fail("A line was shown that no conversation of the scene holds");
+    if (!line && !_current) return;  // One that had nothing to show, or was stopped before it showed anything.
     const Place& before = _current ? *_current : *place;
     const std::size_t to = place ? place->index : before.conversation->lines.size();
     const auto reaches = [&](std::size_t from) { return Reaches(*before.conversation, from, to); };
@@ -72,7 +73,7 @@ void Lines::Dialogue_OnLineChanged() {
 void Lines::Dialogue_OnLineEnding() {
     const Dialogue& dialogue = _engine.Use<Dialogue>();
     const DialogueLine* line = dialogue.CurrentLine();
-    if (!line) return;
+    if (!line || !_current) return;
     MustBeShown(*line);
     MustBeInSight();
     _ways.clear();
