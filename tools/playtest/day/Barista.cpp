@@ -22,10 +22,14 @@ std::vector<Ref<Pickup>> ItemsIn(const SceneObject& area) {
 }  // namespace
 
 void Barista::Serve(std::vector<Asset<InventoryItem>> order) {
+    const std::size_t wanted = order.size();
     for (const auto& served : ItemsIn(*_driver.Find("/Store/HandOverArea"))) {
         if (const auto line = std::ranges::find(order, served->GetItem()); line != order.end()) order.erase(line);
     }
-    order.empty() ? _errands.Use("/Bell") : Make(order.front());
+    // Like an eager player, it rings for each drink as it is set down: only a whole order may be taken.
+    const std::size_t served = wanted - order.size();
+    if (served > std::exchange(_servedAtTheBell, served) || order.empty()) return _errands.Use("/Bell");
+    Make(order.front());
 }
 
 void Barista::Make(Asset<InventoryItem> drink) {

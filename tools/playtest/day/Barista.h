@@ -10,7 +10,7 @@ class Barista {
 public:
     explicit Barista(Driver& driver) : _driver(driver), _errands(driver) {}
 
-    /// Towards the whole order on the counter, and then the bell.
+    /// Towards the whole order on the counter, ringing the bell for each drink of it that is set down.
     void Serve(std::vector<Asset<InventoryItem>> order);
 
     /// Towards one more of this sealed drink on the counter.
@@ -28,6 +28,7 @@ private:
 
     Driver& _driver;
     Errands _errands;
+    std::size_t _servedAtTheBell = 0;  ///< Of the order, on the counter when the bell was last rung.
 };
 
 }  // namespace quendrel
