@@ -25,16 +25,17 @@ void Departures::Check() {
     }
     const double now = _engine.Use<Clock>().UnscaledNow();
     const Vec3 exit = _store->GetExitPosition()->Position();
-    for (auto& [customer, label, reachedExitAt] : _leaving) {
+    for (auto& [customer, label, isNearTheExit, arrivedAt] : _leaving) {
         if (!customer) {
-            if (!reachedExitAt) throw std::runtime_error(fmt::format("{} was gone before reaching the exit", label));
+            if (!isNearTheExit) throw std::runtime_error(fmt::format("{} was gone before reaching the exit", label));
             continue;
         }
         const Vec3 offset = customer->Position() - exit;
-        if (!reachedExitAt && glm::length(Vec2(offset.x, offset.z)) <= kNearTheExit) reachedExitAt = now;
-        if (reachedExitAt && now - *reachedExitAt > kFewSeconds) {
+        isNearTheExit = isNearTheExit || glm::length(Vec2(offset.x, offset.z)) <= kNearTheExit;
+        if (!arrivedAt && isNearTheExit && customer->HasArrived()) arrivedAt = now;
+        if (arrivedAt && now - *arrivedAt > kFewSeconds) {
             throw std::runtime_error(
-                fmt::format("{} is still there {:.0f} s after reaching the exit", label, now - *reachedExitAt));
+                fmt::format("{} is still there {:.0f} s after reaching the exit", label, now - *arrivedAt));
         }
     }
     std::erase_if(_leaving, [](const Leaving& leaving) { return !leaving.customer; });
@@ -50,7 +51,7 @@ void Departures::Watch() {
     _store = StoreManager::Instance;
     _leaving.clear();
     Customer::OnAnyCustomerLeaving.Subscribe(this, [this](Customer& customer) {
-        _leaving.push_back({customer, customer.Object().Label(), std::nullopt});
+        _leaving.push_back({customer, customer.Object().Label(), false, std::nullopt});
     });
 }
 

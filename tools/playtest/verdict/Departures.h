@@ -29,7 +29,8 @@ private:
     struct Leaving {
         Ref<Customer> customer;
         std::string label;
-        std::optional<double> reachedExitAt;  ///< Unscaled, as the exit's own wait is.
+        bool isNearTheExit = false;
+        std::optional<double> arrivedAt;  ///< There, by its own reckoning. Unscaled, as the exit's own wait is.
     };
 
     void Watch();

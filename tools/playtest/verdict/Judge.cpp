@@ -4,10 +4,11 @@
 
 namespace quendrel {
 
-Judge::Judge(Engine& engine, const DayRecord& record) : _record(record), _whereabouts(engine) {}
+Judge::Judge(Engine& engine, const DayRecord& record)
+    : _record(record), _whereabouts(engine), _workDone(engine), _departures(engine) {}
 
 Judge::Judge(Engine& engine, const DayRecord& record, LadyAnswer answer) : Judge(engine, record) {
-    _botsNight.emplace(engine, answer);
+    _botsOwn.emplace(engine, answer);
 }
 
 void Judge::AfterFrame() {
@@ -15,19 +16,18 @@ void Judge::AfterFrame() {
     MustBeExpected(_record.warnings);
     MustBeInOrder(_record.stages);
     _whereabouts.Check();
-    if (!_botsNight) return;
-    _botsNight->workDone.Check();
-    _botsNight->departures.Check();
-    _botsNight->lines.Check();
-    _botsNight->ladysAnswer.Watch();
+    _workDone.Check();
+    _departures.Check();
+    if (!_botsOwn) return;
+    _botsOwn->lines.Check();
+    _botsOwn->ladysAnswer.Watch();
 }
 
 void Judge::AtTheNote() const {
     MustBeInOrder(_record.stages, true);
     MustAddUp(_record);
-    if (!_botsNight) return;
-    _botsNight->departures.MustAllBeGone();
-    _botsNight->ladysAnswer.MustHaveBeenFollowed();
+    _departures.MustAllBeGone();
+    if (_botsOwn) _botsOwn->ladysAnswer.MustHaveBeenFollowed();
 }
 
 }  // namespace quendrel

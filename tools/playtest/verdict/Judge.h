@@ -13,10 +13,11 @@ class DayRecord;
 /// Holds a night to every rule as it is played, and throws a `std::runtime_error` at the first that it breaks.
 class Judge {
 public:
-    /// However it is played: the money, the stages, what is logged and where things are.
+    /// However it is played: the money, the stages, what is logged, where things are, the tasks and the customers.
     Judge(Engine& engine, const DayRecord& record);
 
-    /// As the bot plays it, with this answer to the lady: also every task, every line, every customer and her.
+    /// As the bot alone plays it, with this answer to the lady: also every line and its listener, and what her answer
+    /// leads to. A hostile player may look away while someone speaks, or answer her for the bot.
     Judge(Engine& engine, const DayRecord& record, LadyAnswer answer);
 
     /// After every frame, once the record has seen it.
@@ -26,19 +27,17 @@ public:
     void AtTheNote() const;
 
 private:
-    struct BotsNight {
-        explicit BotsNight(Engine& engine, LadyAnswer answer)
-            : workDone(engine), departures(engine), lines(engine), ladysAnswer(answer) {}
+    const DayRecord& _record;
+    Whereabouts _whereabouts;
+    WorkDone _workDone;
+    Departures _departures;
+    struct BotsOwn {
+        BotsOwn(Engine& engine, LadyAnswer answer) : lines(engine), ladysAnswer(answer) {}
 
-        WorkDone workDone;
-        Departures departures;
         Lines lines;
         LadysAnswer ladysAnswer;
     };
-
-    const DayRecord& _record;
-    Whereabouts _whereabouts;
-    std::optional<BotsNight> _botsNight;
+    std::optional<BotsOwn> _botsOwn;
 };
 
 }  // namespace quendrel
