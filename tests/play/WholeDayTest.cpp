@@ -257,7 +257,7 @@ TEST_F(VerdictTest, FailsARecordWhoseMoneyOrStagesAreWrong) {
     std::vector<DayBot::Stage> withoutTheSign = whole;
     std::erase(withoutTheSign, Stage3);
     for (const auto& [stages, message] :
-         {Case{night(withoutTheHand), "Stage7 came after Stage5, though no order had left"},
+         {Case{night(withoutTheHand), "Stage7 came after Stage5"},
           {night(withoutTheSign), "Stage4 came after Stage2"},
           {night({Stage2, Stage3}), "The day began with Stage2"},
           {night({Stage1, Stage2, Stage1}), "Stage1 came after Stage2"},

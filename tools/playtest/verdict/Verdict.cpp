@@ -33,8 +33,7 @@ void MustBeInOrder(const std::vector<StageStart>& stages, bool isOver) {
         const int step = static_cast<int>(stage) - static_cast<int>(before);
         if (step == 1) continue;
         if (step == 2 && isAfterAnUnheldOrder) continue;
-        Fail(fmt::format("{} came after {}{}", EnumName(stage), EnumName(before),
-                         step == 2 ? ", though no order had left before it was in hand" : ""));
+        Fail(fmt::format("{} came after {}", EnumName(stage), EnumName(before)));
     }
     if (!isOver) return;
     if (stages.empty()) Fail("The night was over before it began");
