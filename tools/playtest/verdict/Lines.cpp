@@ -5,11 +5,13 @@
 #include "engine/dialogue/ConversationSet.h"
 #include "engine/dialogue/Dialogue.h"
 #include "engine/dialogue/DialogueDatabase.h"
+#include "engine/dialogue/SubtitlePanel.h"
 #include "engine/dialogue/Typewriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "playtest/Sight.h"
 #include "shop/npc/Customer.h"
@@ -50,6 +52,7 @@ Lines::Lines(Engine& engine) : _engine(engine) {
 }
 
 void Lines::Check() {
+    WatchChoices();
     if (_fault) throw std::runtime_error(*std::exchange(_fault, std::nullopt));
 }
 
@@ -78,7 +81,36 @@ void Lines::Dialogue_OnLineEnding() {
     MustBeInSight();
     _ways.clear();
     for (const DialogueStep* choice : dialogue.CurrentChoices()) _ways.push_back(choice->next);
+    _chooser.reset();
+    if (!_ways.empty()) {
+        _chooser = _current;
+        _choiceWays = _ways;
+    }
     if (_ways.empty()) _ways.push_back(line->next);
+}
+
+// Heard after the subtitles have chosen, so the conversation has gone on already.
+void Lines::Choice_OnClicked(std::size_t index) {
+    if (!_chooser || index >= _choiceWays.size()) return;
+    const Place chooser = *std::exchange(_chooser, std::nullopt);
+    const Conversation& conversation = *chooser.conversation;
+    const bool isThere = _current && _current->conversation == &conversation;
+    const std::size_t to = isThere ? _current->index : conversation.lines.size();
+    if (Reaches(conversation, _choiceWays[index], to)) return;
+    Fail(fmt::format("In '{}', choice {} of line {} led to {}, which it does not lead to", chooser.title, index + 1,
+                     chooser.index + 1, isThere ? fmt::format("line {}", to + 1) : "the end"));
+}
+
+void Lines::WatchChoices() {
+    const auto panel = _engine.Use<Scene>().Root().GetInChildren<SubtitlePanel>();
+    if (!panel) return;
+    std::erase_if(_choices, [](const Ref<UiButton>& button) { return !button; });
+    const auto open = panel->OpenChoices();
+    for (std::size_t index = 0; index < open.size(); ++index) {
+        if (std::ranges::find(_choices, open[index]) != _choices.end()) continue;
+        _choices.push_back(open[index]);
+        open[index]->OnClicked.Subscribe(this, [this, index] { Choice_OnClicked(index); });
+    }
 }
 
 bool Lines::Reaches(const Conversation& conversation, std::size_t from, std::size_t to, std::size_t depth) const {

@@ -10,6 +10,7 @@
 namespace quendrel {
 
 class Engine;
+class UiButton;
 struct Conversation;
 struct DialogueLine;
 
@@ -32,6 +33,8 @@ private:
 
     void Dialogue_OnLineChanged();
     void Dialogue_OnLineEnding();
+    void Choice_OnClicked(std::size_t index);
+    void WatchChoices();
 
     /// Between lines only the lines that a condition kept back, or that have no text, may be passed over.
     bool Reaches(const Conversation& conversation, std::size_t from, std::size_t to, std::size_t depth = 0) const;
@@ -43,6 +46,9 @@ private:
     Engine& _engine;
     std::optional<Place> _current;
     std::vector<std::size_t> _ways = {0};  ///< The lines that the conversation may go on to.
+    std::optional<Place> _chooser;         ///< The line whose choices were last left, by one of them.
+    std::vector<std::size_t> _choiceWays;  ///< Where each of its choices leads.
+    std::vector<Ref<UiButton>> _choices;   ///< Of the subtitles, in their order, since they were first offered.
     std::optional<std::string> _fault;     ///< Held until the frame is over, since the engine is in an event.
 };
 
