@@ -90,20 +90,17 @@ RefusesABrokenDataFile() {
     is_refused 'scenes/MainMenu\.yaml:2: .*NoSuchComponent' --data "$folder/data"
 }
 
-# acts TRACE: what the hostile player did, in turn, through its fourth resize of the window. Until the window's own
-# events part the two nights by a frame, each act is the next of the seed's draws, drawn in a window or not.
-acts() {
-    sed -E 's/^ *[0-9.]+ s  \([^)]*\)  //' "$1" | awk '{ print } /^resize the window/ && ++resizes == 4 { exit }'
-}
-
-# The hostile player's resizes then reach the game through the window's own events, as dragging its frame does.
+# The hostile player's resizes then reach the game through the window's own events, as dragging its frame does. On a
+# screen that holds the largest of them, the night drawn in a window is the very night played undrawn: the same acts, at
+# the same moments, with the player in the same places.
 PlaysHostileNightsInAWindow() {
-    start_x
+    start_x 4000x2000
+    xdotool mousemove 3999 1999 # Where no window reaches, so that the desktop's own pointer never enters one.
     "$program" chaos --seeds 5..5 --windowed 1 --trace >"$log" 2>&1 || fail "exit status $?"
     grep -qx '1 passed, 0 failed' "$log" || fail "the night failed"
     "$program" chaos --seeds 5..5 --trace >"$folder/undrawn" 2>&1 || fail "exit status $? undrawn"
-    diff <(acts "$log" | tail -n +2) <(acts "$folder/undrawn" | tail -n +2) >"$folder/acts" ||
-        fail "the window changed what the seed drew: $(head -4 "$folder/acts")"
+    diff <(tail -n +2 "$log") <(tail -n +2 "$folder/undrawn") >"$folder/parting" ||
+        fail "the window changed the night: $(head -4 "$folder/parting")"
 }
 
 "$check"

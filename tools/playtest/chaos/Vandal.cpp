@@ -1,8 +1,13 @@
 #include "playtest/chaos/Vandal.h"
 
+#include <thread>
+
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/data/AssetLibrary.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/GameWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControl.h"
@@ -221,6 +226,24 @@ void Vandal::ResizeWindow() {
         display.SetResolution(size);
     } else if (!DragWindowFrame(size)) {
         throw std::runtime_error("The window's frame could not be dragged");
+    } else {
+        AwaitTheWindow(size);
+    }
+}
+
+// The desktop resizes the window in its own time. Until its events have come, the night would go on at the old size
+// for as many frames as that takes, and so part from the same night played undrawn.
+void Vandal::AwaitTheWindow(Int2 size) {
+    Engine& engine = _driver.GetEngine();
+    GameWindow& window = *engine.Use<Display>().Window();
+    const auto deadline = std::chrono::steady_clock::now() + kDesktopPatience;
+    while (window.Size() != size) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error(fmt::format("The window's frame was dragged to {}x{}, but it stayed {}x{}", size.x,
+                                                 size.y, window.Size().x, window.Size().y));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        window.PassOnEvents(engine.Use<Input>(), engine.Use<Application>());
     }
 }
 

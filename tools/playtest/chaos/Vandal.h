@@ -29,6 +29,7 @@ private:
     struct TimeIsUp {};
 
     static const std::vector<Act> kActs;
+    static constexpr std::chrono::seconds kDesktopPatience{5};
 
     void Mash();
     void PressControls();
@@ -45,6 +46,7 @@ private:
     void Stall();
     void LoseFocus();
     void ResizeWindow();
+    void AwaitTheWindow(Int2 size);
 
     /// Goes up to one of the things, and presses use a few times.
     void Pester(const std::vector<Driver::Thing>& things);
