@@ -99,7 +99,7 @@ PlaysHostileNightsInAWindow() {
     "$program" chaos --seeds 5..5 --windowed 1 --trace >"$log" 2>&1 || fail "exit status $?"
     grep -qx '1 passed, 0 failed' "$log" || fail "the night failed"
     "$program" chaos --seeds 5..5 --trace >"$folder/undrawn" 2>&1 || fail "exit status $? undrawn"
-    diff <(tail -n +2 "$log") <(tail -n +2 "$folder/undrawn") >"$folder/parting" ||
+    diff <(sed 's/, drawn in a window$//' "$log") "$folder/undrawn" >"$folder/parting" ||
         fail "the window changed the night: $(head -4 "$folder/parting")"
 }
 
