@@ -10,7 +10,7 @@
 namespace quendrel {
 namespace {
 
-/// Whether the player could still use the thing, for its own sake.
+/// Whether the player could still use the thing, and using it would do something.
 bool WaitsToBeUsed(const SceneObject& thing) {
     const auto use = thing.Get<IInteractable>();
     const auto colliders = thing.GetAllInChildren<Collider>();
