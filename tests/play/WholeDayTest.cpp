@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Names.h"
 #include "engine/data/DataError.h"
 #include "engine/ui/UiText.h"
 #include "player/movement/Player.h"
@@ -230,20 +231,10 @@ TEST_F(VerdictTest, FailsARecordWhoseMoneyOrStagesAreWrong) {
         for (const DayBot::Stage stage : stages) starts.push_back({stage, stage == afterAnUnheldOrder});
         return starts;
     };
-    const std::vector<DayBot::Stage> whole{Stage1,
-                                           Stage2,
-                                           Stage3,
-                                           Stage4,
-                                           Stage5,
-                                           Stage6,
-                                           Stage7,
-                                           Stage8,
-                                           Stage9,
-                                           Stage10_KpopCustomer,
-                                           Stage11_FlipSignToClose,
-                                           Stage12_KeepChair,
-                                           Stage13_CleanTheFloor,
-                                           Stage14_EndShift};
+    std::vector<DayBot::Stage> whole;  // Every stage of the script, in its order.
+    for (std::size_t index = 0; index < kEnumNames<DayBot::Stage>.size(); ++index) {
+        if (!kEnumNames<DayBot::Stage>[index].empty()) whole.push_back(static_cast<DayBot::Stage>(index));
+    }
     std::vector<DayBot::Stage> withoutTheHand = whole;
     std::erase(withoutTheHand, Stage6);
     EXPECT_NO_THROW(MustBeInOrder(night(whole), true));
