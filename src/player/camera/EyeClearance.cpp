@@ -29,6 +29,10 @@ void EyeClearance::Describe(Schema<EyeClearance>& schema) {
     schema.Field("_room", &EyeClearance::_room);
 }
 
+bool EyeClearance::Hides(const SceneObject& person) const {
+    return std::ranges::any_of(_hidden, [&](const Hidden& hidden) { return hidden.person.Get() == &person; });
+}
+
 void EyeClearance::OnLateFrame() {
     _untilLook -= DeltaTime();
     if (_untilLook <= 0.0f) LookForPeople();

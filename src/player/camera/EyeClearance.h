@@ -16,6 +16,9 @@ class EyeClearance final : public Component {
 public:
     static void Describe(Schema<EyeClearance>& schema);
 
+    /// Whether `person` is left undrawn now, the eye being inside of them.
+    bool Hides(const SceneObject& person) const;
+
 private:
     struct Hidden {
         Ref<SceneObject> person;

@@ -3,7 +3,9 @@
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "player/camera/CameraLook.h"
+#include "player/camera/EyeClearance.h"
 #include "player/input/InputManager.h"
 #include "player/interaction/PlayerUI.h"
 #include "player/movement/Player.h"
@@ -14,6 +16,7 @@ namespace quendrel {
 namespace {
 
 constexpr float kResetHideSeconds = 0.1f;
+constexpr float kPastTheSurface = 1e-3f;  // Metres: a cast that begins inside a shape passes through it.
 
 }  // namespace
 
@@ -33,6 +36,7 @@ void PlayerInteractor::OnStart() {
     Player& player = *Player::Instance;
     _playerUI = player.GetPlayerUI();
     _cameraTransform = player.GetCameraLook()->Object();
+    if (const auto& camera = player.GetPlayerCamera()) _eyeClearance = camera->Get<EyeClearance>();
     player.GetPlayerGameplayTags()->OnAddInteractionBlocker.Subscribe(this, &PlayerInteractor::OnAddInteractionBlocker);
 }
 
@@ -82,8 +86,17 @@ void PlayerInteractor::SendInteractRequestToSelectedInteractable() const {
 }
 
 Ref<SceneObject> PlayerInteractor::FindCandidate() const {
-    const auto hit = Use<Physics>().CastRay(_cameraTransform->Position(), _cameraTransform->Forward(),
-                                            _interactDistance, _interactLayerMask | _blockLayerMask);
+    const Vec3 forward = _cameraTransform->Forward();
+    Vec3 from = _cameraTransform->Position();
+    float reach = _interactDistance;
+    auto hit = Use<Physics>().CastRay(from, forward, reach, _interactLayerMask | _blockLayerMask);
+    // Whoever is too near the eye to be drawn cannot be pointed at: the crosshair finds what is seen behind them.
+    while (hit && _eyeClearance && _eyeClearance->Hides(hit->collider->Object())) {
+        from = hit->point + forward * kPastTheSurface;
+        reach -= hit->distance + kPastTheSurface;
+        hit = reach > 0.0f ? Use<Physics>().CastRay(from, forward, reach, _interactLayerMask | _blockLayerMask)
+                           : std::nullopt;
+    }
     if (!hit || hit->collider->Object().Tag() != _interactableTag) return nullptr;
     return hit->collider->Object();
 }

@@ -6,6 +6,7 @@
 
 namespace quendrel {
 
+class EyeClearance;
 class PlayerUI;
 
 /// Selects what lies under the crosshair, keeps the HUD's prompts in step with it, and passes presses on to it.
@@ -44,6 +45,7 @@ private:
 
     Ref<SceneObject> _cameraTransform;
     Ref<PlayerUI> _playerUI;
+    Ref<EyeClearance> _eyeClearance;
     Ref<SceneObject> _selectedInteractable;
     bool _isInteractDisabled = false;
     bool _arePromptsUp = false;  ///< They outlast a selection that is reset or destroyed, until the next update.

@@ -1,4 +1,6 @@
 #include "engine/data/Schema.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/ui/CanvasGroup.h"
 #include "player/interaction/PlayerInteractor.h"
 #include "player/interaction/PlayerUI.h"
@@ -101,6 +103,25 @@ TEST_F(PlayerInteractorTest, PressesAreSpacedReachLinkedObjectsAndWaitOutAPause)
     Run(0.2f);
     PressUse();
     EXPECT_EQ(Calls("/Right"), "hiii");
+}
+
+// Whoever the eye is inside of is not drawn, and hides nothing: the crosshair finds what is seen behind them.
+TEST_F(PlayerInteractorTest, APersonTooNearTheEyeToBeDrawnIsPointedThrough) {
+    Add(R"(
+- name: Person
+  layer: Character
+  CapsuleCollider: {center: [0, 0.85, 0], radius: 0.24, height: 1.7}
+  InteractReceiver: {_interactPromptString: Person}
+  children: [{name: Body, Model: {parts: [{box: [0.4, 1.6, 0.3], at: [0, 0.8, 0]}]}}]
+)");
+    const Vec3 eye = Player::Instance->GetPlayerCamera()->Position();
+    const Vec3 towards = Normalized(Object("/Left").Position() - eye);
+    for (const auto& [apart, isSeen] : {std::pair{0.3f, false}, {1.0f, true}, {0.3f, false}}) {
+        Object("/Person").SetPosition(Vec3(eye.x, 0.0f, eye.z) + towards * apart);
+        Run(1.1f);
+        EXPECT_EQ(Find<Model>("/Person/Body").IsEnabled(), isSeen) << apart << " m from the eye";
+        EXPECT_EQ(Prompt(), isSeen ? "Person" : "Left") << apart << " m from the eye";
+    }
 }
 
 TEST_F(PlayerInteractorTest, AShyObjectWithNothingToOfferIsUsedButNotAnnounced) {
