@@ -122,6 +122,31 @@ TEST_F(FixturesTest, WorkStartsOnlyWhenTheFlapIsShutFromBehind) {
     EXPECT_EQ(Find<CounterDoor>(kFlap).GetDoorState(), DoorState::Opened);
 }
 
+// Once it has swung open and shut again, the flap keeps the player on its side of the counter, however it crouches,
+// jumps or presses along the flap.
+TEST_F(FixturesTest, TheShutFlapKeepsThePlayerOnItsSide) {
+    constexpr const char* kFlap = "/CounterFlap/Leaf";
+    constexpr float kUnderTheFlap = -1.4f;  // z
+    style = PlayStyle::Desk;
+    for (const auto& [from, yaw] : {std::pair{Vec2(-3.3f, -0.6f), 180.0f}, {Vec2(-3.3f, -2.4f), 0.0f}}) {
+        Driver& driver = PlayFreeShop(StartPlace{from, yaw});
+        Swing(driver, kFlap);
+        Swing(driver, kFlap);
+        driver.gestures.Tap(Key::LeftCtrl);
+        driver.Wait(0.5f);
+        for (const Vec2 drive : {Vec2(0.0f, 1.0f), Vec2(0.5f, 1.0f), Vec2(-0.5f, 1.0f)}) {
+            driver.gestures.Drive(drive);
+            driver.Wait(1.5f);
+        }
+        driver.gestures.Tap(Key::LeftCtrl);
+        driver.Wait(0.5f);
+        driver.gestures.Tap(Key::Space);
+        driver.Wait(1.0f);
+        EXPECT_EQ(driver.Place().y > kUnderTheFlap, from.y > kUnderTheFlap)
+            << "From " << testing::PrintToString(from) << " to " << testing::PrintToString(driver.Place());
+    }
+}
+
 TEST_F(FixturesTest, TheToiletRestsAfterEachUse) {
     Driver& driver = PlayFreeShop(StartPlace{{1.8f, 1.0f}, 90.0f});
     Swing(driver, "/ToiletDoor/Leaf");
