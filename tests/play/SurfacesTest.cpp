@@ -1,10 +1,15 @@
 #include <map>
+#include <set>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "playtest/chaos/Rooms.h"
+#include "shop/store/StoreManager.h"
+#include "shop/world/Stool.h"
+#include "shop/world/SwingDoor.h"
+#include "shop/world/ToiletLid.h"
 #include "support/DrawnSurfaces.h"
 #include "support/ShopTest.h"
 
@@ -28,6 +33,15 @@ struct InTheWay {
     Shape shape;
     Layer layer;
 };
+
+/// The colliders on and below `thing` that are solid now.
+std::vector<const Collider*> SolidsOf(const SceneObject& thing) {
+    std::vector<const Collider*> solids;
+    for (const auto& collider : thing.GetAllInChildren<Collider>()) {
+        if (collider->IsRunning() && !collider->IsTrigger()) solids.push_back(collider.Get());
+    }
+    return solids;
+}
 
 bool IsFlat(const Shape& shape) { return shape.kind != Shape::Kind::Capsule; }
 
@@ -114,13 +128,27 @@ protected:
             std::vector<DrawnTriangle> own = DrawnTriangles(
                 GetEngine().GetServices(), [&object](const SceneObject& model) { return IsDrawnFor(model, object); });
             if (own.empty() || std::ranges::none_of(solid.shapes, IsFlat)) continue;
-            ++judged;
+            judged.insert(&object);
             const DrawnPlan drawn(std::move(own));
             for (const Shape& shape : solid.shapes) JudgeTheTop(object, shape, drawn, fixed);
         }
     }
 
-    int judged = 0;  ///< Solids with a model.
+    /// Uses each thing of the kind by input, and files the solids that came with it under it.
+    template <class Kind>
+    void UseEach(Driver& driver, std::map<const SceneObject*, std::vector<const Collider*>>& changed) {
+        for (const auto& thing : FindAll<Kind>()) {
+            const std::vector<const Collider*> before = SolidsOf(thing->Object());
+            driver.Use(thing->Object());
+            driver.Wait(1.0f);
+            std::vector<const Collider*>& solids = changed[&thing->Object()];
+            for (const Collider* solid : SolidsOf(thing->Object())) {
+                if (std::ranges::find(before, solid) == before.end()) solids.push_back(solid);
+            }
+        }
+    }
+
+    std::set<const SceneObject*> judged;  ///< Solids with a model.
     std::vector<std::string> mismatches;
 
 private:
@@ -184,15 +212,21 @@ private:
                 if (height && (!tile || *height - place.y > *tile)) tile = *height - place.y;
             }
         }
+        // One line for each top, which tells of its worst tile: one that is drawn nowhere, or the farthest off.
+        int off = 0;
+        std::optional<std::pair<Vec3, std::optional<float>>> worst;
         for (const auto& [tile, rise] : highest) {
+            if (rise && std::abs(*rise) <= kTolerance) continue;
+            ++off;
             const Vec2 offset = -half + (Vec2(tile.first, tile.second) + 0.5f) * 2.0f * half / Vec2(tiles);
-            const Vec3 middle = top + axes[across] * offset.x + axes[along] * offset.y;
-            if (!rise || std::abs(*rise) > kTolerance) {
-                mismatches.push_back(
-                    fmt::format("{} at ({:.2f}, {:.2f}, {:.2f}): drawn {}", PathOf(solid), middle.x, middle.y, middle.z,
-                                rise ? fmt::format("{:+.3f} m from it", *rise) : std::string("nowhere under it")));
-            }
+            if (!worst || (worst->second && (!rise || std::abs(*rise) > std::abs(*worst->second))))
+                worst = {top + axes[across] * offset.x + axes[along] * offset.y, rise};
         }
+        if (!worst) return;
+        const auto& [where, rise] = *worst;
+        mismatches.push_back(fmt::format("{}: {} of {} tiles off, as at ({:.2f}, {:.2f}, {:.2f}), drawn {}",
+                                         PathOf(solid), off, highest.size(), where.x, where.y, where.z,
+                                         rise ? fmt::format("{:+.3f} m from it", *rise) : "nowhere under it"));
     }
 };
 
@@ -201,7 +235,31 @@ private:
 TEST_F(SurfacesTest, WhatThingsRestOnOrThePlayerWalksOnIsWhereItIsDrawn) {
     PlayFreeShop();
     JudgeTheTops();
-    EXPECT_GT(judged, 30);
+    EXPECT_GT(judged.size(), 30U);
+    EXPECT_THAT(mismatches, testing::IsEmpty());
+}
+
+// And as the night leaves it: every door, hatch and flap opened as a player opens them, the toilet's lid up, and the
+// stools put up on the tables.
+TEST_F(SurfacesTest, WhatThingsRestOnIsWhereItIsDrawnWithEverythingOpenedAndPutUp) {
+    Driver& driver = PlayFreeShop(StartPlace{{-6.0f, 0.0f}, 90.0f});
+    const std::vector<Ref<SwingDoor>> doors = FindAll<SwingDoor>();
+    for (const auto& door : doors) {
+        driver.Use(door->Object());
+        driver.WaitFor("the door to open", [&] { return door->GetDoorState() == SwingDoor::DoorState::Opened; });
+    }
+    std::map<const SceneObject*, std::vector<const Collider*>> changed;
+    UseEach<ToiletLid>(driver, changed);
+    StoreManager::Instance->SetStoreState(StoreManager::StoreState::Close);  // As turning the sign does.
+    UseEach<Stool>(driver, changed);
+
+    JudgeTheTops();
+    for (const auto& door : doors) EXPECT_TRUE(judged.contains(&door->Object())) << PathOf(door->Object());
+    for (const auto& [thing, solids] : changed) {
+        EXPECT_TRUE(
+            std::ranges::any_of(solids, [&](const Collider* solid) { return judged.contains(&solid->Object()); }))
+            << PathOf(*thing) << " stands on no new solid that is held to its model";
+    }
     EXPECT_THAT(mismatches, testing::IsEmpty());
 }
 
