@@ -217,11 +217,16 @@ void Vandal::LoseFocus() {
 void Vandal::ResizeWindow() {
     _fumbler.AnyFinger();
     _driver.Step();
-    const Int2 size = _random.Pick(kWindowSizes);
+    Display& display = _driver.GetEngine().Use<Display>();
+    Int2 size = _random.Pick(kWindowSizes);
+    // Full screen, a player can ask only for a size that the screen offers.
+    if (display.Mode() == ScreenMode::ExclusiveFullScreen) {
+        const Resolution offered = _random.Pick(display.Resolutions());
+        size = {offered.width, offered.height};
+    }
     // A window on a desktop can be resized by its frame as well as through the options. The choice is drawn with
     // no window too, so that a night drawn in one replays its seed as an undrawn one does.
     const bool isByTheFrame = _random.Integer(0, 2) == 0;
-    Display& display = _driver.GetEngine().Use<Display>();
     if (!display.Window() || !isByTheFrame) {
         display.SetResolution(size);
     } else if (!DragWindowFrame(size)) {
