@@ -27,4 +27,4 @@ def generate():
     save("ui_click", two_notes(rng, 587, 880), -19)
     save("ui_back", two_notes(rng, 698, 440), -19)
     for number, hertz in enumerate([560, 630, 700], 1):
-        save(f"typewriter_{number}", key_stroke(rng, hertz), -24, AT_HAND)
+        save(f"typewriter_{number}", key_stroke(rng, hertz), -23, AT_HAND)
