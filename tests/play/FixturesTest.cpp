@@ -15,6 +15,7 @@
 #include "shop/world/CounterDoor.h"
 #include "shop/world/InteractableDirt.h"
 #include "shop/world/Mop.h"
+#include "support/DrawnSurfaces.h"
 #include "support/PooledSounds.h"
 #include "support/ShopTest.h"
 
@@ -144,6 +145,22 @@ TEST_F(FixturesTest, TheShutFlapKeepsThePlayerOnItsSide) {
         driver.Wait(1.0f);
         EXPECT_EQ(driver.Place().y > kUnderTheFlap, from.y > kUnderTheFlap)
             << "From " << testing::PrintToString(from) << " to " << testing::PrintToString(driver.Place());
+    }
+}
+
+// Whatever a door is, its hint says what a use of it will do next.
+TEST_F(FixturesTest, EveryDoorOffersToOpenWhenShutAndToCloseWhenOpen) {
+    PlayFreeShop();
+    const std::vector<Ref<SwingDoor>> doors = FindAll<SwingDoor>();
+    ASSERT_GE(doors.size(), 4U);
+    for (const Ref<SwingDoor>& door : doors) {
+        SCOPED_TRACE(PathOf(door->Object()));
+        for (const DoorState rest : {DoorState::Opened, DoorState::Closed}) {
+            door->Interact();
+            ASSERT_TRUE(RunUntil([&] { return door->GetDoorState() == rest; }));
+            EXPECT_EQ(door->Get<InteractReceiver>()->GetControlPromptString(),
+                      rest == DoorState::Opened ? "Close" : "Open");
+        }
     }
 }
 
