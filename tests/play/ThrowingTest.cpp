@@ -7,6 +7,8 @@
 #include "player/items/EquipableSwitcher.h"
 #include "player/items/InteractablePickup.h"
 #include "player/movement/Player.h"
+#include "playtest/chaos/Rooms.h"
+#include "shop/world/EntranceDoor.h"
 #include "support/ShopTest.h"
 
 namespace quendrel {
@@ -36,6 +38,8 @@ protected:
     void SetUp() override {
         frameSeconds = 0.02f;
         PlayFreeShop();
+        item = Use<AssetLibrary>().Load<EquipableItem>(std::string("items/") + GetParam());
+        walls = Mask("[Default]");
         obstacles = FindAll<Collider>();
         std::erase_if(obstacles, [](const Ref<Collider>& collider) {
             return collider->IsTrigger() || !collider->IsEnabled() || collider->Get<Body>();
@@ -64,16 +68,25 @@ protected:
     }
 
     void StandAnywhere() {
-        Player& player = *Player::Instance;
-        do {
+        const auto place = [&] {
             const Area& area = random.Pick(kAreas);
             const Vec2 from = area.from + kPlayerRadius;
             const Vec2 to = area.to - kPlayerRadius;
-            player.Object().SetPosition({Towards(from.x, to.x), kHalfHeight, Towards(from.y, to.y)});
+            return Vec3(Towards(from.x, to.x), kHalfHeight, Towards(from.y, to.y));
+        };
+        StandAt(place, [&](const Vec3&) {
+            return FromEuler({Towards(-89.0f, 89.0f) * random.Range(0.5f, 1.0f), random.Range(0.0f, 360.0f), 0.0f});
+        });
+    }
+
+    /// At the first place offered that is clear of everything solid, looking as told from the eye there.
+    void StandAt(const std::function<Vec3()>& place, const std::function<Quat(const Vec3& eye)>& look) {
+        Player& player = *Player::Instance;
+        do {
+            player.Object().SetPosition(place());
         } while (DepthIn(*player.Get<Collider>(), Mask("[Default, Interactable]")) > kDeepestRest);
         for (const bool isOn : {false, true}) player.Get<Collider>()->SetEnabled(isOn);  // Ends its old contacts.
-        player.GetCameraLook()->SetRotation(
-            FromEuler({Towards(-89.0f, 89.0f) * random.Range(0.5f, 1.0f), random.Range(0.0f, 360.0f), 0.0f}));
+        player.GetCameraLook()->SetRotation(look(player.Position() + kUp * kHalfHeight));
         Step(8);
         const auto hasEyeArrived = [&] {
             return glm::distance(player.GetCameraLook()->Position(), player.Position() + kUp * kHalfHeight) < 0.002f;
@@ -81,15 +94,8 @@ protected:
         ASSERT_TRUE(RunUntil(hasEyeArrived));
     }
 
-    Random random{7};
-    std::vector<Ref<Collider>> obstacles;
-};
-
-TEST_P(ThrowingTest, NothingEndsInsideOrBeyondAWall) {
-    const auto item = Use<AssetLibrary>().Load<EquipableItem>(std::string("items/") + GetParam());
-    const LayerMask walls = Mask("[Default]");
-    for (int attempt = 0; attempt < kThrows; ++attempt) {
-        StandAnywhere();
+    /// From the eye, where the player looks, until it rests. It may end neither in a wall nor outside the rooms.
+    void Throw() {
         const SceneObject& view = Player::Instance->GetCameraLook()->Object();
         Vec3 last = view.Position();
         SCOPED_TRACE(testing::PrintToString(last) + " towards " + testing::PrintToString(view.Forward()));
@@ -109,7 +115,36 @@ TEST_P(ThrowingTest, NothingEndsInsideOrBeyondAWall) {
             Step();
         }
         EXPECT_LE(DepthIn(*thrown.Get<Collider>(), walls), kDeepestRest);
+        EXPECT_TRUE(IsInTheRooms(thrown.Position()))
+            << "It came to rest at " << testing::PrintToString(thrown.Position());
         thrown.Destroy();
+    }
+
+    Random random{7};
+    Asset<EquipableItem> item;
+    LayerMask walls;
+    std::vector<Ref<Collider>> obstacles;
+};
+
+TEST_P(ThrowingTest, NothingEndsInsideOrBeyondAWall) {
+    for (int attempt = 0; attempt < kThrows; ++attempt) {
+        StandAnywhere();
+        Throw();
+    }
+}
+
+// The player cannot follow a thing out into the arcade, so whatever is thrown at the shop's front, the doorway
+// included, comes down inside.
+TEST_P(ThrowingTest, NothingThrownAtTheFrontLeavesTheShop) {
+    const Vec3 doorway = FindAll<EntranceDoor>().at(0)->Position();
+    for (int attempt = 0; attempt < kThrows / 4; ++attempt) {
+        const auto place = [&] {
+            return Vec3(random.Range(-2.5f, 2.5f), kHalfHeight, doorway.z - random.Range(0.6f, 3.0f));
+        };
+        StandAt(place, [&](const Vec3& eye) {
+            return LookRotation(doorway + Vec3(Towards(-1.0f, 1.0f), random.Range(0.1f, 2.3f), 0.0f) - eye);
+        });
+        Throw();
     }
 }
 
