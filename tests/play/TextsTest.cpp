@@ -1,9 +1,11 @@
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
 #include "app/GameTypes.h"
 #include "engine/localization/Localization.h"
+#include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
 
 namespace quendrel {
@@ -15,6 +17,27 @@ const std::set<std::string> kAlike{
     "menu.title",  "speaker.george", "speaker.risa", "speaker.lady", "language.zh", "language.en",
     "language.de", "language.ja",    "language.ko",  "language.ru",  "day.title",   "thing.exit",
 };
+
+/// The letters that each language writes with, as ranges of code points.
+struct Letters {
+    char32_t from;
+    char32_t to;
+};
+const std::vector<Letters> kLatin{{U'A', U'Z'}, {U'a', U'z'}, {U'\u00c0', U'\u017f'}};
+const std::vector<Letters> kCyrillic{{U'\u0400', U'\u04ff'}};
+const std::vector<Letters> kHan{{U'\u3400', U'\u4dbf'}, {U'\u4e00', U'\u9fff'}};
+const std::vector<Letters> kKana{{U'\u3040', U'\u30ff'}};
+const std::vector<Letters> kHangul{{U'\u1100', U'\u11ff'}, {U'\u3130', U'\u318f'}, {U'\uac00', U'\ud7af'}};
+const std::map<std::string, std::vector<std::vector<Letters>>> kScripts{
+    {"zh", {kHan}}, {"en", {kLatin}}, {"de", {kLatin}}, {"ja", {kKana, kHan}}, {"ko", {kHangul}}, {"ru", {kCyrillic}},
+};
+
+bool HasAny(const std::u32string& text, const std::vector<Letters>& letters) {
+    return std::ranges::any_of(text, [&](char32_t code) {
+        return std::ranges::any_of(letters,
+                                   [&](const Letters& range) { return range.from <= code && code <= range.to; });
+    });
+}
 
 /// What has the form of a key in the code's strings and among the data's words outside the string tables.
 std::set<std::string> KeysInUse() {
@@ -72,6 +95,22 @@ TEST_F(TextsTest, EveryTableIsInALanguageOfItsOwn) {
                     << key << " reads \"" << text << "\" in " << localization.Locales()[one] << " and "
                     << localization.Locales()[other];
             }
+        }
+    }
+}
+
+// A text that a translator left in another language shares no value with it, and yet is in the wrong letters.
+TEST_F(TextsTest, EveryTableIsWrittenInTheLettersOfItsLanguage) {
+    const Localization& localization = Use<Localization>();
+    for (std::size_t locale = 0; locale < localization.Locales().size(); ++locale) {
+        const std::string& code = localization.Locales()[locale];
+        ASSERT_TRUE(kScripts.contains(code)) << "No letters are known for " << code;
+        const std::vector<std::vector<Letters>>& own = kScripts.at(code);
+        for (const auto& [key, text] : localization.Table(locale)) {
+            if (kAlike.contains(key)) continue;
+            const std::u32string letters = DecodeUtf8(text);
+            EXPECT_TRUE(std::ranges::any_of(own, [&](const auto& set) { return HasAny(letters, set); }))
+                << key << " reads \"" << text << "\" in " << code;
         }
     }
 }
