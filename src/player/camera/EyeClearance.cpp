@@ -44,10 +44,7 @@ void EyeClearance::OnLateFrame() {
     std::erase_if(_hidden, [](const Hidden& hidden) { return !hidden.person; });
 
     for (const Ref<CapsuleCollider>& person : _people) {
-        if (!person || !person->IsRunning() || !IsInside(*person)) continue;
-        const bool isHidden = std::ranges::any_of(
-            _hidden, [&](const Hidden& hidden) { return hidden.person.Get() == &person->Object(); });
-        if (!isHidden) Hide(person->Object());
+        if (person && person->IsRunning() && IsInside(*person) && !Hides(person->Object())) Hide(person->Object());
     }
 }
 
