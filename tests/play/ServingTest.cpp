@@ -52,10 +52,10 @@ TEST_F(ServingTest, ACustomerIsServedFromTheEntranceToTheRegister) {
     bot.PlayUntil([this] { return IsTalking("RegularOrder"); });
     EXPECT_THAT(customer->Position(), IsNear(Object("/Store/Queue/First").Position(), 0.3f));
     EXPECT_LT(AngleBetween(customer->Object().Forward(), -kForward), 15.0f);
-    EXPECT_THAT(Register(), ElementsAre("ORDER", "$0.00"));
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "CASH", "$0.00"));
 
     bot.PlayUntil([this] { return !IsUsable(Object("/MilkTeaContainer")); });
-    EXPECT_THAT(Register(), ElementsAre("ORDER", "Boba milk tea", "$0.00"));
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "Boba milk tea", "CASH", "$0.00"));
     const auto cup = Find<Sensor>("/MilkTeaContainer/CupArea/Spot").Detections().at(0)->GetInChildren<LiquidFillCup>();
     for (int look = 0; look < 4; ++look) {
         const float level = cup->FillAmount();
@@ -64,7 +64,7 @@ TEST_F(ServingTest, ACustomerIsServedFromTheEntranceToTheRegister) {
     }
 
     Finish(bot, "RegularThanks");
-    EXPECT_THAT(Register(), ElementsAre("ORDER", "$7.00"));
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "CASH", "$7.00"));
     EXPECT_TRUE(RunUntil([&] { return !customer; }, 30.0f));
     EXPECT_THAT(bot.Stumbles(), testing::IsEmpty());
 }
@@ -74,11 +74,11 @@ TEST_F(ServingTest, AnOrderOfTwoWaitsForBoth) {
     bot.PlayUntil([this] { return DrinksOnTheCounter() == 1; });
     Ring(bot.GetDriver());
     EXPECT_EQ(DrinksOnTheCounter(), 1U);
-    EXPECT_THAT(Register(), ElementsAre("ORDER", "Taro milk tea", "Matcha milk tea", "$7.00"));
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "Taro milk tea", "Matcha milk tea", "CASH", "$7.00"));
 
     Finish(bot, "GeorgeThanks");
     EXPECT_EQ(DrinksOnTheCounter(), 0U);
-    EXPECT_THAT(Register(), ElementsAre("ORDER", "$24.00"));
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "CASH", "$24.00"));
 }
 
 TEST_F(ServingTest, AWrongDrinkIsNeitherTakenNorPaidFor) {
@@ -87,11 +87,11 @@ TEST_F(ServingTest, AWrongDrinkIsNeitherTakenNorPaidFor) {
     for (int step = 0; step < 40 && DrinksOnTheCounter() == 0; ++step) Barista(bot.GetDriver()).Make(matcha);
     Ring(bot.GetDriver());
     EXPECT_EQ(bot.CurrentStage(), Stage::Stage5);
-    EXPECT_THAT(Register(), ElementsAre("ORDER", "Boba milk tea", "$0.00"));
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "Boba milk tea", "CASH", "$0.00"));
 
     Finish(bot, "RegularThanks");
     EXPECT_EQ(DrinksOnTheCounter(), 1U);
-    EXPECT_THAT(Register(), ElementsAre("ORDER", "$7.00"));
+    EXPECT_THAT(Register(), ElementsAre("ORDER", "CASH", "$7.00"));
 }
 
 enum class Press { Finger, Mouse, Pad };

@@ -68,14 +68,14 @@ TEST_F(StoreTest, OnlyAWholeOrderIsHandedOverAndTheLastDrinksSetDownGoFirst) {
     const auto second = SetOnCounter("milk_tea_sealed", 0.05f);
     store.DeliverOrders();
     EXPECT_EQ(log.Take(LogLevel::Info, "No enough Items from item marked for deletion"), 1);
-    EXPECT_THAT(RegisterTexts(), ElementsAre("ORDER", "Boba milk tea", "Taro milk tea", "$0.00"));
+    EXPECT_THAT(RegisterTexts(), ElementsAre("ORDER", "Boba milk tea", "Taro milk tea", "CASH", "$0.00"));
 
     const auto taro = SetOnCounter("taro_tea_sealed", 0.35f);
     store.DeliverOrders();
     Run(0.3f);
     EXPECT_TRUE(first);
     EXPECT_FALSE(second || taro);
-    EXPECT_THAT(RegisterTexts(), ElementsAre("ORDER", "$0.00"));
+    EXPECT_THAT(RegisterTexts(), ElementsAre("ORDER", "CASH", "$0.00"));
 }
 
 // Through the coarse picture of the world, a name needs about seven of its lines to be read, at every size of the
