@@ -355,6 +355,7 @@ TEST_F(ClearanceTest, NoDoorSwingsThroughThePlayersView) {
         const Vec3 start = player.Position();
         float nearest = std::numeric_limits<float>::infinity();
         float shove = 0.0f;
+        std::string said;
         driver.afterFrame = [&] {
             nearest = std::min(
                 nearest,
@@ -362,12 +363,15 @@ TEST_F(ClearanceTest, NoDoorSwingsThroughThePlayersView) {
                            {{{camera->Position(), camera->Position(), camera->Position()}, Vec3(0.0f), &leaf}}));
             shove =
                 std::max(shove, glm::distance(Vec2(start.x, start.z), Vec2(player.Position().x, player.Position().z)));
+            if (const std::string hint = ShownText("/Hud/Hint/Text"); !hint.empty()) said = hint;
         };
         opensOnThePlayer ? swing.OpenDoor() : swing.CloseDoor();
         driver.Wait(3.0f * kSwing);
         driver.afterFrame = {};
         EXPECT_GT(nearest, camera->nearPlane) << door << " swung at the player at " << testing::PrintToString(standAt);
         EXPECT_LT(shove, 0.02f) << door << " swung at the player at " << testing::PrintToString(standAt);
+        // Nor does it leave the player wondering why it did not do as it was asked.
+        EXPECT_THAT(said, testing::StartsWith("Step out of")) << door;
         if (swing.GetDoorState() == SwingDoor::DoorState::Opened) swing.CloseDoor();
         driver.Wait(kSwing);
     }

@@ -3,6 +3,8 @@
 #include "app/GameTypes.h"
 #include "engine/data/DataError.h"
 #include "engine/data/DataNode.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiText.h"
 
 namespace quendrel {
 
@@ -26,6 +28,12 @@ std::string EngineTest::Refusal(const std::string& yaml) {
         return error.what();
     }
     return "not refused";
+}
+
+std::string EngineTest::ShownText(std::string_view path) {
+    const UiText& text = Find<UiText>(path);
+    const bool isShown = text.IsRunning() && text.Object().GetInParents<CanvasGroup>()->Alpha() > 0.0f;
+    return isShown ? text.Text() : "";
 }
 
 void EngineTest::Step(int frames) {

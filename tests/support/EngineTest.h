@@ -45,6 +45,9 @@ protected:
         return Use<Scene>().Root().GetAllInChildren<T>();
     }
 
+    /// What the text at `path` reads, or nothing while it is not to be seen.
+    std::string ShownText(std::string_view path);
+
     void Step(int frames = 1);
     void Run(float seconds);
 

@@ -2,8 +2,6 @@
 
 #include "engine/data/Schema.h"
 #include "engine/input/Input.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiText.h"
 #include "player/camera/CameraLook.h"
 #include "player/items/InteractablePickupBox.h"
 #include "player/movement/Player.h"
@@ -75,11 +73,5 @@ void HandsTest::PressUse() { Press<ButtonEvent>(Button::PadSouth); }
 void HandsTest::PressDrop() { Press<ButtonEvent>(Button::PadEast); }
 
 void HandsTest::PressKey(char key) { Press<KeyEvent>(static_cast<Key>(key)); }
-
-std::string HandsTest::ShownText(std::string_view path) {
-    const UiText& text = Find<UiText>(path);
-    const bool isShown = text.IsRunning() && text.Object().GetInParents<CanvasGroup>()->Alpha() > 0.0f;
-    return isShown ? text.Text() : "";
-}
 
 }  // namespace quendrel

@@ -41,8 +41,6 @@ protected:
 private:
     template <class Event, class Control>
     void Press(Control control);
-
-    std::string ShownText(std::string_view path);
 };
 
 }  // namespace quendrel

@@ -2,15 +2,9 @@
 
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider.h"
-#include "player/interaction/PlayerUI.h"
 #include "player/movement/Player.h"
 
 namespace quendrel {
-namespace {
-
-constexpr float kHintSeconds = 2.0f;
-
-}  // namespace
 
 FlapDoor::FlapDoor() { _openPromptText = _closePromptText = _openControlHintText = _closeControlHintText = ""; }
 
@@ -18,14 +12,13 @@ void FlapDoor::Describe(Schema<FlapDoor>& schema) {
     schema.Inherit<SwingDoor>();
     schema.Field("_doorPivot", &FlapDoor::_doorPivot).Required();
     schema.Field("_way", &FlapDoor::_way);
-    schema.Field("_inTheWayText", &FlapDoor::_inTheWayText);
     schema.Check("_inTheWayText", "a text to say why, with a _way",
                  [](const FlapDoor& self) { return !self._way || static_cast<bool>(self._inTheWayText); });
 }
 
 void FlapDoor::Interact() {
     if (!IsPlayerInTheWay()) return SwingDoor::Interact();
-    Player::Instance->GetPlayerUI()->SetAndShowHintTextBriefly(_inTheWayText.Resolve(), kHintSeconds);
+    SayWhy();
 }
 
 bool FlapDoor::GetAnyInteractableAction() { return !IsPlayerInTheWay(); }

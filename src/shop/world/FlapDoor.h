@@ -27,7 +27,6 @@ private:
 
     Ref<SceneObject> _doorPivot;
     Ref<Sensor> _way;  ///< What the leaf sweeps as it closes, down to the floor.
-    LocalizedString _inTheWayText;
 
     float _defaultXRotation = 0.0f;
     float _openedXRotation = 0.0f;

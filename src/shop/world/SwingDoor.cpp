@@ -2,10 +2,16 @@
 
 #include "engine/data/Schema.h"
 #include "engine/physics/Collider.h"
+#include "player/interaction/PlayerUI.h"
 #include "player/movement/Player.h"
 #include "player/movement/PlayerClearance.h"
 
 namespace quendrel {
+namespace {
+
+constexpr float kHintSeconds = 2.0f;
+
+}  // namespace
 
 void SwingDoor::Describe(Schema<SwingDoor>& schema) {
     using Self = SwingDoor;
@@ -25,6 +31,7 @@ void SwingDoor::Describe(Schema<SwingDoor>& schema) {
     schema.Field("_timeToOpenCloseDoor", &Self::_timeToOpenCloseDoor);
     schema.Field("_doorOpenedAngle", &Self::_doorOpenedAngle);
     schema.Field("_eventList", &Self::_eventList);
+    schema.Field("_inTheWayText", &Self::_inTheWayText);
     schema.Needs<InteractReceiver, Collider>();
 }
 
@@ -92,7 +99,10 @@ void SwingDoor::OnLateFrame() {
         _swing.Kill();
         // Where turning back brings it nearer too, it waits, and tries again each frame.
         _isWaiting = _hasGivenWay;
-        if (!_isWaiting) YieldTo(Player::Instance->Object());
+        if (!_isWaiting) {
+            YieldTo(Player::Instance->Object());
+            SayWhy();
+        }
     } else {
         _swingPivot->SetRotation(swungTo);
         _clearRotation = swungTo;
@@ -101,6 +111,11 @@ void SwingDoor::OnLateFrame() {
 }
 
 void SwingDoor::YieldTo(const SceneObject& /*player*/) { TurnBack(); }
+
+void SwingDoor::SayWhy() const {
+    if (_inTheWayText)
+        Player::Instance->GetPlayerUI()->SetAndShowHintTextBriefly(_inTheWayText.Resolve(), kHintSeconds);
+}
 
 void SwingDoor::TurnBack() {
     _swing.Kill();

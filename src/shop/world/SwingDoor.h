@@ -31,6 +31,9 @@ protected:
     /// To the player whom the swing would run into: it turns back.
     virtual void YieldTo(const SceneObject& player);
 
+    /// Tells the player, where the door has a text for it, that it did not swing for them standing in its way.
+    void SayWhy() const;
+
     bool _debug = false;
     std::string _openPromptText = "Door";
     std::string _closePromptText = "Door";
@@ -43,6 +46,7 @@ protected:
     Ref<InteractReceiver> _interactReceiver;
     Tween _closingTween;
     bool _isTurningBack = false;  ///< While a swing that has given way plans the way back.
+    LocalizedString _inTheWayText;
 
 private:
     virtual SwingTarget PlanSwing(bool isOpening) = 0;
