@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 
 #include "engine/physics/CapsuleCollider.h"
@@ -375,6 +376,47 @@ TEST_F(ClearanceTest, NoDoorSwingsThroughThePlayersView) {
         if (swing.GetDoorState() == SwingDoor::DoorState::Opened) swing.CloseDoor();
         driver.Wait(kSwing);
     }
+}
+
+// A door that gives way as it ends its swing has not ended it: only opened or shut may it be used again. A last step is
+// long where the window is drawn in software, at a few frames a second.
+TEST_F(ClearanceTest, ADoorComesToRestOnlyOpenedOrShut) {
+    style = PlayStyle::Touch;
+    std::set<std::string> usableAjar;
+    for (const float rate : {8.0f, 15.0f, 60.0f}) {
+        frameSeconds = 1.0f / rate;
+        Driver& driver = PlayFreeShop(StartPlace{{-5.6f, 0.2f}, 90.0f});
+        SceneObject& player = Player::Instance->Object();
+        SceneObject& leaf = Object("/StaffDoor/BackPivot/Leaf");
+        SwingDoor& door = *leaf.Get<SwingDoor>();
+        const Quat shut = leaf.Rotation();
+        Vec2 about;
+        driver.afterFrame = [&] {
+            if (leaf.Tag() != kInteractableTag) return;
+            const float rest = door.GetDoorState() == SwingDoor::DoorState::Opened ? 88.0f : 0.0f;
+            if (const float angle = AngleBetween(leaf.Rotation(), shut); std::abs(angle - rest) > 0.5f) {
+                usableAjar.insert(fmt::format("{} at {} frames a second, the player about ({:.2f}, {:.2f})",
+                                              EnumName(door.GetDoorState()), rate, about.x, about.y));
+            }
+        };
+        // Here and there about the doorway, on either side, the player uses the door and walks about in its swing.
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> across(-5.4f, -2.8f), along(-0.6f, 0.9f), seconds(0.05f, 1.5f),
+            drive(-1.0f, 1.0f);
+        for (int round = 0; round < 2500; ++round) {
+            if (round % 3 == 0) {
+                driver.gestures.Drive(Vec2(0.0f));
+                driver.Step();
+                about = {across(random), along(random)};
+                player.SetPosition({about.x, player.Position().y, about.y});
+            }
+            door.Interact();
+            driver.gestures.Drive({drive(random), drive(random)});
+            driver.Wait(seconds(random));
+        }
+        driver.afterFrame = {};
+    }
+    EXPECT_THAT(usableAjar, testing::IsEmpty());
 }
 
 // People let the player through, and yet the eye is never inside one of them: walked into from every side, walking into

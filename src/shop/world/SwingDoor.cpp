@@ -79,18 +79,22 @@ void SwingDoor::Swing(DoorState way) {
 
 void SwingDoor::StartSwing() {
     _isWaiting = false;
-    _swing = TweenRotation(*_swingPivot, _swingTarget, _timeToOpenCloseDoor);
-    _swing.SetEase(Ease::InOutSine).OnComplete([this] { OpenCloseDoorDone(); });
+    _swing = TweenRotation(*_swingPivot, _swingTarget, _timeToOpenCloseDoor).SetEase(Ease::InOutSine);
     if (!_isSwingOpening) _closingTween = _swing;
+}
+
+// A swing ends only where the leaf has been let go: its last step, like any other, may be taken back.
+void SwingDoor::OnLateFrame() {
+    if (_currentDoorState != DoorState::Opening && _currentDoorState != DoorState::Closing) return;
+    if (_isWaiting) return StartSwing();
+    if (KeepsClearOfThePlayer() && !_swing.IsRunning()) OpenCloseDoorDone();
 }
 
 // Whoever swings a door, its leaf must not pass through the player's view, nor shove the player aside. Each frame in
 // which it has moved, it goes back to where it was if the move took it too close, and gives way.
-void SwingDoor::OnLateFrame() {
-    if (!_swingPivot || !Player::Instance) return;
-    if (_isWaiting) return StartSwing();
+bool SwingDoor::KeepsClearOfThePlayer() {
     const Quat swungTo = _swingPivot->Rotation();
-    if (swungTo == _clearRotation) return;
+    if (!Player::Instance || swungTo == _clearRotation) return true;
 
     const PlayerClearance after = PlayerClearance::From(Get<Collider>()->Shapes());
     _swingPivot->SetRotation(_clearRotation);
@@ -103,11 +107,12 @@ void SwingDoor::OnLateFrame() {
             YieldTo(Player::Instance->Object());
             SayWhy();
         }
-    } else {
-        _swingPivot->SetRotation(swungTo);
-        _clearRotation = swungTo;
-        if (!after.IsTight()) _hasGivenWay = false;
+        return false;
     }
+    _swingPivot->SetRotation(swungTo);
+    _clearRotation = swungTo;
+    if (!after.IsTight()) _hasGivenWay = false;
+    return true;
 }
 
 void SwingDoor::YieldTo(const SceneObject& /*player*/) { TurnBack(); }

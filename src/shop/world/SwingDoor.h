@@ -67,6 +67,7 @@ private:
     float _timeToOpenCloseDoor = 1.0f;  ///< Scaled seconds.
 
     void StartSwing();
+    bool KeepsClearOfThePlayer();
     void TurnBack();
 
     Tween _swing;
