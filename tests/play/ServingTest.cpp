@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/data/AssetLibrary.h"
 #include "engine/dialogue/Dialogue.h"
 #include "engine/input/Input.h"
@@ -8,6 +10,7 @@
 #include "player/items/InventoryItem.h"
 #include "shop/drinks/LiquidFillCup.h"
 #include "shop/npc/Customer.h"
+#include "shop/npc/states/CustomerState_WaitingForOrder.h"
 #include "shop/store/InteractableMoney.h"
 #include "shop/world/CounterDoor.h"
 #include "support/BotTest.h"
@@ -16,6 +19,7 @@ namespace quendrel {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ServingTest : public BotTest {
 protected:
@@ -23,6 +27,14 @@ protected:
         std::vector<std::string> texts;
         for (const auto& text : Object("/Register").GetAllInChildren<WorldText>()) texts.push_back(text->Text());
         return texts;
+    }
+
+    std::vector<std::string> Rows() {
+        std::vector<std::string> rows;
+        for (const auto& row : Object("/Register/Display/Order").GetAllInChildren<WorldText>()) {
+            rows.push_back(row->Text());
+        }
+        return rows;
     }
 
     std::size_t DrinksOnTheCounter() { return Find<Sensor>("/Store/HandOverArea").Detections().size(); }
@@ -92,6 +104,39 @@ TEST_F(ServingTest, AWrongDrinkIsNeitherTakenNorPaidFor) {
     Finish(bot, "RegularThanks");
     EXPECT_EQ(DrinksOnTheCounter(), 1U);
     EXPECT_THAT(Register(), ElementsAre("ORDER", "CASH", "$7.00"));
+}
+
+// From the end of each order's talk until its drinks are handed over, the register lists it, a row to each drink,
+// and at no other time: the lady's too, once she is let in.
+TEST_F(ServingTest, EveryOrderOfTheDayIsOnTheRegisterWhileItsCustomerWaitsForIt) {
+    frameSeconds = 1.0f / 30.0f;
+    DayBot& bot = NewBot(LadyAnswer::Accept);
+    std::set<std::string> listed;
+    std::vector<std::string> faults;
+    bot.afterFrame = [&] {
+        if (!bot.CurrentStage()) return;
+        std::string waiting = "nobody";
+        std::vector<std::string> awaited;
+        for (const Ref<Customer>& customer : FindAll<Customer>()) {
+            if (!dynamic_cast<CustomerState_WaitingForOrder*>(customer->_customerStateMachine.GetCurrentState())) {
+                continue;
+            }
+            waiting = customer->Object().Name();
+            for (const auto& item : customer->GetOrder()) awaited.push_back(item->GetDisplayName());
+        }
+        const std::vector<std::string> rows = Rows();
+        if (rows != awaited) {
+            const std::string fault = fmt::format("in {}, [{}] while {} waits for [{}]", EnumName(*bot.CurrentStage()),
+                                                  fmt::join(rows, ", "), waiting, fmt::join(awaited, ", "));
+            if (faults.empty() || faults.back() != fault) faults.push_back(fault);
+        } else if (!rows.empty()) {
+            listed.insert(waiting);
+        }
+    };
+    bot.Play();
+    EXPECT_TRUE(bot.HasArrived());
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_THAT(listed, ElementsAre("George", "Lady", "PopFan", "Regular", "Schoolgirl"));
 }
 
 enum class Press { Finger, Mouse, Pad };
