@@ -159,7 +159,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, TalkEndTest, testing::Values(Press::Finger, Press::Mouse, Press::Pad),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
-TEST_P(TalkEndTest, PressesThatComeOnAsTheTalkEndsGoWithItButALaterOneTalksAgain) {
+// However briskly or slowly a player presses on through the lines, the presses that come after the last go with the
+// talk; only once the player has looked away and back does a press talk again.
+TEST_P(TalkEndTest, PressesThatComeOnAfterTheTalkGoWithItUntilThePlayerLooksAway) {
     DayBot& bot = PlayTo(Stage::Stage4);
     bot.PlayUntil([this] { return Use<Dialogue>().CurrentTitle() == "RegularOrder"; });
     Driver& driver = bot.GetDriver();
@@ -169,17 +171,24 @@ TEST_P(TalkEndTest, PressesThatComeOnAsTheTalkEndsGoWithItButALaterOneTalksAgain
         starts += dialogue.IsConversationActive() && !was;
         was = dialogue.IsConversationActive();
     };
-    // Briskly, a press each 0.3 s, through the lines and on past the last.
+    // Briskly, a press each 0.3 s, through the lines and on past the last; then at a reader's pace.
     int pressesAfterTheEnd = 0;
     for (int press = 0; press < 40 && pressesAfterTheEnd < 3; ++press) {
         pressesAfterTheEnd += !dialogue.IsConversationActive();
         PressOn(driver);
         driver.Wait(0.3f);
     }
+    for (const float pause : {1.2f, 1.8f, 2.8f}) {
+        driver.Wait(pause);
+        PressOn(driver);
+    }
+    driver.Wait(1.0f);
     EXPECT_EQ(pressesAfterTheEnd, 3);
     EXPECT_EQ(starts, 0);
 
-    driver.Wait(0.5f);
+    const Vec3 customer = FindAll<Customer>().at(0)->Position();
+    driver.LookAt(customer + Vec3(1.5f, 1.5f, 0.0f));
+    driver.Select(FindAll<Customer>().at(0)->Object());
     PressOn(driver);
     driver.Wait(1.0f);
     EXPECT_EQ(starts, 1);

@@ -192,6 +192,7 @@ TEST_F(WalkingTest, ATakeOverInMidJumpLetsThePlayerDownAndHoldsItOnTheFloor) {
         EXPECT_LT(settled, 0.005f) << "Talking, " << moment.name;
         Converse(driver);
         driver.WaitFor("control", [] { return !IsTakenOver(); });
+        driver.LookAt(Object("/Risa").Position() + Vec3(0.0f, 3.0f, 0.0f));  // To speak to her again, as a player does.
     }
 
     Restart();

@@ -73,7 +73,10 @@ void PlayerInteractor::ResetInteractable() {
 
 void PlayerInteractor::UpdateSelectedInteractable() {
     if (_isInteractDisabled) return;
-    const Ref<SceneObject> candidate = FindCandidate();
+    const Ref<SceneObject> pointedAt = PointedAt();
+    if (pointedAt.Get() != _passedOver.Get()) _passedOver = nullptr;
+    const bool isUsable = pointedAt && !_passedOver && pointedAt->Tag() == _interactableTag;
+    const Ref<SceneObject> candidate = isUsable ? pointedAt : nullptr;
     if (candidate && candidate == _selectedInteractable) return;
     Deselect();
     if (candidate) Select(*candidate);
@@ -85,7 +88,7 @@ void PlayerInteractor::SendInteractRequestToSelectedInteractable() const {
     if (const auto receiver = _selectedInteractable->Get<InteractReceiver>()) receiver->InteractRequest();
 }
 
-Ref<SceneObject> PlayerInteractor::FindCandidate() const {
+Ref<SceneObject> PlayerInteractor::PointedAt() const {
     const Vec3 forward = _cameraTransform->Forward();
     Vec3 from = _cameraTransform->Position();
     float reach = _interactDistance;
@@ -97,8 +100,7 @@ Ref<SceneObject> PlayerInteractor::FindCandidate() const {
         hit = reach > 0.0f ? Use<Physics>().CastRay(from, forward, reach, _interactLayerMask | _blockLayerMask)
                            : std::nullopt;
     }
-    if (!hit || hit->collider->Object().Tag() != _interactableTag) return nullptr;
-    return hit->collider->Object();
+    return hit ? Ref<SceneObject>(hit->collider->Object()) : nullptr;
 }
 
 Ref<InteractReceiver> PlayerInteractor::SelectedReceiver() const {

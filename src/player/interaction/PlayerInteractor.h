@@ -24,6 +24,9 @@ public:
     /// Prompts are worked out only when the selection changes. This makes the next frame select afresh.
     void ResetInteractable();
 
+    /// Selects nothing there for as long as the crosshair stays on it.
+    void PassOverUntilLookedAway(const SceneObject& thing) { _passedOver = thing; }
+
 private:
     void OnStart() override;
     void OnFrame() override;
@@ -32,7 +35,8 @@ private:
     void UpdateSelectedInteractable();
     void SendInteractRequestToSelectedInteractable() const;
 
-    Ref<SceneObject> FindCandidate() const;
+    /// What is seen under the crosshair, within reach, whether it can be used or not.
+    Ref<SceneObject> PointedAt() const;
     Ref<InteractReceiver> SelectedReceiver() const;
     void Select(SceneObject& candidate);
     void Deselect();
@@ -47,6 +51,7 @@ private:
     Ref<PlayerUI> _playerUI;
     Ref<EyeClearance> _eyeClearance;
     Ref<SceneObject> _selectedInteractable;
+    Ref<const SceneObject> _passedOver;
     bool _isInteractDisabled = false;
     bool _arePromptsUp = false;  ///< They outlast a selection that is reset or destroyed, until the next update.
 };

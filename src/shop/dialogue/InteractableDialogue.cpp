@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Clock.h"
 #include "engine/data/Schema.h"
 #include "engine/dialogue/Dialogue.h"
 #include "player/camera/CameraLook.h"
+#include "player/interaction/PlayerInteractor.h"
 #include "player/movement/Player.h"
 #include "player/movement/PlayerMovement.h"
 #include "player/state/CursorManager.h"
@@ -50,12 +50,7 @@ void InteractableDialogue::Describe(Schema<InteractableDialogue>& schema) {
     });
 }
 
-// A player who taps through the lines cannot tell the last, and taps on: however soon the character may be used
-// again, those taps go with the conversation that has just ended, for as long as its interact tag would stay off.
-void InteractableDialogue::Interact() {
-    if (Use<Clock>().UnscaledNow() - _controlReturnedAt < kTagDelay) return;
-    Request(std::nullopt);
-}
+void InteractableDialogue::Interact() { Request(std::nullopt); }
 
 void InteractableDialogue::StartExternalDialogue(const std::string& dialogueName,
                                                  bool dontResumeInteractTagOnDialogueEnd,
@@ -182,7 +177,9 @@ void InteractableDialogue::TakePlayerOver() {
 
 void InteractableDialogue::Finish() {
     if (_holder == this) _holder = nullptr;
-    _controlReturnedAt = Use<Clock>().UnscaledNow();
+    // A player who taps through the lines cannot tell the last, and taps on at the same pace: those taps go with the
+    // conversation that has just ended, until the player looks away.
+    if (const auto& interactor = _player->GetPlayerInteractor()) interactor->PassOverUntilLookedAway(Object());
     SetInteractTagAndResumePlayerControl();
     OnDialogueEnded.Raise(*this);
 }

@@ -88,7 +88,6 @@ private:
     RoutineHandle _transition;
     Tween _ending;
     Tween _tagReturn;
-    double _controlReturnedAt = -1.0e9;  ///< Unscaled seconds.
 };
 
 }  // namespace quendrel
