@@ -96,7 +96,9 @@ RefusesABrokenDataFile() {
 PlaysHostileNightsInAWindow() {
     start_x 4000x2000
     xdotool mousemove 3999 1999 # Where no window reaches, so that the desktop's own pointer never enters one.
-    "$program" chaos --seeds 5..5 --windowed 1 --trace >"$log" 2>&1 || fail "exit status $?"
+    # Under a full machine, the leak check that ends a sanitized process has been seen to crash while it stops the
+    # threads of the drawn night, none of them ours. The same night undrawn, below, is checked for leaks.
+    ASAN_OPTIONS=detect_leaks=0 "$program" chaos --seeds 5..5 --windowed 1 --trace >"$log" 2>&1 || fail "exit status $?"
     grep -qx '1 passed, 0 failed' "$log" || fail "the night failed"
     "$program" chaos --seeds 5..5 --trace >"$folder/undrawn" 2>&1 || fail "exit status $? undrawn"
     diff <(sed 's/, drawn in a window$//' "$log") "$folder/undrawn" >"$folder/parting" ||
