@@ -2,12 +2,17 @@
 
 #include "engine/data/AssetLibrary.h"
 #include "engine/dialogue/Dialogue.h"
+#include "engine/dialogue/SubtitlePanel.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Sensor.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiFrame.h"
+#include "player/camera/CameraLook.h"
 #include "player/items/InventoryItem.h"
+#include "player/movement/Player.h"
 #include "shop/drinks/LiquidFillCup.h"
 #include "shop/npc/Customer.h"
 #include "shop/npc/states/CustomerState_WaitingForOrder.h"
@@ -141,6 +146,13 @@ TEST_F(ServingTest, EveryOrderOfTheDayIsOnTheRegisterWhileItsCustomerWaitsForIt)
 
 enum class Press { Finger, Mouse, Pad };
 
+bool IsPartOf(const SceneObject& part, const SceneObject& whole) {
+    for (const SceneObject* each = &part; each; each = each->Parent()) {
+        if (each == &whole) return true;
+    }
+    return false;
+}
+
 class TalkEndTest : public BotTest, public testing::WithParamInterface<Press> {
 protected:
     TalkEndTest() { style = GetParam() == Press::Mouse ? PlayStyle::Desk : PlayStyle::Touch; }
@@ -193,6 +205,35 @@ TEST_P(TalkEndTest, PressesThatComeOnAfterTheTalkGoWithItUntilThePlayerLooksAway
     driver.Wait(1.0f);
     EXPECT_EQ(starts, 1);
     driver.afterFrame = nullptr;
+}
+
+// After the briefing in the lift the view is turned to the doors for the player, and Risa walks out across it. Off
+// her only by the script's doing, the player has not looked away: steady presses start no talk with her.
+TEST_P(TalkEndTest, AViewTurnedByTheScriptIsNoLookAway) {
+    Driver& driver = PlayTo(Stage::Stage2).GetDriver();
+    driver.Use("/LiftButton");
+    const Dialogue& dialogue = Use<Dialogue>();
+    driver.WaitFor("the briefing", [&] { return dialogue.IsConversationActive(); });
+    const std::string briefing = dialogue.CurrentTitle();
+
+    int starts = 0;
+    bool isRisaPointedAt = false;
+    driver.afterFrame = [&, was = true]() mutable {
+        starts += dialogue.IsConversationActive() && !was;
+        was = dialogue.IsConversationActive();
+        const SceneObject& eye = Player::Instance->GetCameraLook()->Object();
+        const auto hit = Use<Physics>().CastRay(eye.Position(), eye.Forward(), 1.5f, LayerMask::All());
+        isRisaPointedAt |= !was && hit && IsPartOf(hit->collider->Object(), Object("/Risa"));
+    };
+    for (int press = 0; press < 30; ++press) {
+        const auto choices = Find<SubtitlePanel>("/Subtitles").OpenChoices();
+        choices.empty() ? PressOn(driver) : driver.Press(choices.front()->Object());
+        driver.Wait(1.2f);
+    }
+    driver.afterFrame = nullptr;
+    EXPECT_EQ(briefing, "Lift");
+    EXPECT_TRUE(isRisaPointedAt);
+    EXPECT_EQ(starts, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "player/interaction/PlayerUI.h"
 #include "player/movement/Player.h"
 #include "player/movement/PlayerGameplayTags.h"
+#include "player/movement/PlayerMovement.h"
 #include "player/state/PauseManager.h"
 
 namespace quendrel {
@@ -35,7 +36,8 @@ void PlayerInteractor::Describe(Schema<PlayerInteractor>& schema) {
 void PlayerInteractor::OnStart() {
     Player& player = *Player::Instance;
     _playerUI = player.GetPlayerUI();
-    _cameraTransform = player.GetCameraLook()->Object();
+    _cameraLook = player.GetCameraLook();
+    _cameraTransform = _cameraLook->Object();
     if (const auto& camera = player.GetPlayerCamera()) _eyeClearance = camera->Get<EyeClearance>();
     player.GetPlayerGameplayTags()->OnAddInteractionBlocker.Subscribe(this, &PlayerInteractor::OnAddInteractionBlocker);
 }
@@ -74,7 +76,7 @@ void PlayerInteractor::ResetInteractable() {
 void PlayerInteractor::UpdateSelectedInteractable() {
     if (_isInteractDisabled) return;
     const Ref<SceneObject> pointedAt = PointedAt();
-    if (pointedAt.Get() != _passedOver.Get()) _passedOver = nullptr;
+    if (pointedAt.Get() != _passedOver.Get() && HasPlayerLookedAround()) _passedOver = nullptr;
     const bool isUsable = pointedAt && !_passedOver && pointedAt->Tag() == _interactableTag;
     const Ref<SceneObject> candidate = isUsable ? pointedAt : nullptr;
     if (candidate && candidate == _selectedInteractable) return;
@@ -86,6 +88,12 @@ void PlayerInteractor::SendInteractRequestToSelectedInteractable() const {
     if (!_selectedInteractable || (PauseManager::Instance && PauseManager::Instance->GetIsMenuOpened())) return;
     if (!InputManager::Instance || !InputManager::Instance->GetInteractInput()) return;
     if (const auto receiver = _selectedInteractable->Get<InteractReceiver>()) receiver->InteractRequest();
+}
+
+// A view that the game turns, or someone who walks out from under the crosshair, is no looking away.
+bool PlayerInteractor::HasPlayerLookedAround() const {
+    const auto& movement = Player::Instance->GetPlayerMovement();
+    return _cameraLook->IsTurnedByThePlayer() || (movement && movement->GetIsMoving());
 }
 
 Ref<SceneObject> PlayerInteractor::PointedAt() const {

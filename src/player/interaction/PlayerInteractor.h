@@ -6,6 +6,7 @@
 
 namespace quendrel {
 
+class CameraLook;
 class EyeClearance;
 class PlayerUI;
 
@@ -24,7 +25,7 @@ public:
     /// Prompts are worked out only when the selection changes. This makes the next frame select afresh.
     void ResetInteractable();
 
-    /// Selects nothing there for as long as the crosshair stays on it.
+    /// Selects nothing there until the player has turned or walked with the crosshair off it.
     void PassOverUntilLookedAway(const SceneObject& thing) { _passedOver = thing; }
 
 private:
@@ -37,6 +38,7 @@ private:
 
     /// What is seen under the crosshair, within reach, whether it can be used or not.
     Ref<SceneObject> PointedAt() const;
+    bool HasPlayerLookedAround() const;
     Ref<InteractReceiver> SelectedReceiver() const;
     void Select(SceneObject& candidate);
     void Deselect();
@@ -47,6 +49,7 @@ private:
     LayerMask _blockLayerMask;       ///< What hides the things behind it.
     float _interactDistance = 1.5f;  ///< Metres.
 
+    Ref<CameraLook> _cameraLook;
     Ref<SceneObject> _cameraTransform;
     Ref<PlayerUI> _playerUI;
     Ref<EyeClearance> _eyeClearance;
