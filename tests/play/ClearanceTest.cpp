@@ -378,6 +378,59 @@ TEST_F(ClearanceTest, NoDoorSwingsThroughThePlayersView) {
     }
 }
 
+// A player who walks on into a door as it swings, having used it, is stopped by it as by a wall: neither the body nor
+// the view gets into the leaf, from either side, straight on or at a slant, at a desk's or a slow machine's frame rate.
+TEST_F(ClearanceTest, ADoorWalkedIntoAsItSwingsKeepsTheViewOut) {
+    struct WalkInto {
+        const char* door;
+        StartPlace from;
+        bool isOpenFirst;  ///< So that the use closes it.
+    };
+    std::vector<std::string> entered;
+    for (const float rate : {20.0f, 60.0f}) {
+        frameSeconds = 1.0f / rate;
+        for (const auto& [door, from, isOpenFirst] : {
+                 WalkInto{"/StaffDoor", {{-4.5f, 0.0f}, 90.0f}, false},
+                 WalkInto{"/StaffDoor", {{-3.7f, 0.2f}, 270.0f}, false},
+                 WalkInto{"/StaffDoor", {{-3.3f, 0.2f}, 280.0f}, true},
+                 WalkInto{"/StaffDoor", {{-5.2f, -0.3f}, 80.0f}, true},
+                 WalkInto{"/ToiletDoor", {{2.6f, 1.0f}, 90.0f}, false},
+                 WalkInto{"/StockHatch", {{-7.4f, 0.6f}, 0.0f}, false},
+                 WalkInto{"/CounterFlap", {{-3.1f, -0.6f}, 180.0f}, false},
+                 WalkInto{"/CounterFlap", {{-3.1f, -2.2f}, 0.0f}, false},
+             }) {
+            for (const float slant : {-0.7f, 0.0f, 0.7f}) {
+                Driver& driver = PlayFreeShop(from);
+                SceneObject& leaf = Object(door).GetAllInChildren<SwingDoor>().front()->Object();
+                SwingDoor& swing = *leaf.Get<SwingDoor>();
+                if (isOpenFirst) {
+                    swing.OpenDoor();
+                    driver.Wait(kSwing);
+                }
+                const Ref<Camera> camera = Player::Instance->GetPlayerCamera();
+                float nearest = std::numeric_limits<float>::infinity();
+                driver.afterFrame = [&] {
+                    const Vec3 eye = camera->Position();
+                    nearest =
+                        std::min(nearest, GapBetween(DrawnTriangles(leaf), {{{eye, eye, eye}, Vec3(0.0f), &leaf}}));
+                };
+                swing.Interact();
+                driver.gestures.Drive({slant, 1.0f});
+                driver.Wait(1.5f);
+                driver.gestures.Drive(Vec2(0.0f));
+                driver.Wait(0.5f);
+                driver.afterFrame = {};
+                if (nearest <= camera->nearPlane) {
+                    entered.push_back(fmt::format("{} {} from ({}, {}) at {} frames a second, slant {}: {:.3f} m", door,
+                                                  isOpenFirst ? "closed" : "opened", from.place.x, from.place.y, rate,
+                                                  slant, nearest));
+                }
+            }
+        }
+    }
+    EXPECT_THAT(entered, testing::IsEmpty());
+}
+
 // A door that gives way as it ends its swing has not ended it: only opened or shut may it be used again. A last step is
 // long where the window is drawn in software, at a few frames a second.
 TEST_F(ClearanceTest, ADoorComesToRestOnlyOpenedOrShut) {
@@ -390,10 +443,15 @@ TEST_F(ClearanceTest, ADoorComesToRestOnlyOpenedOrShut) {
         SceneObject& leaf = Object("/StaffDoor/BackPivot/Leaf");
         SwingDoor& door = *leaf.Get<SwingDoor>();
         const Quat shut = leaf.Rotation();
+        door.Interact();
+        driver.Wait(kSwing);
+        const float wide = AngleBetween(leaf.Rotation(), shut);
+        door.Interact();
+        driver.Wait(kSwing);
         Vec2 about;
         driver.afterFrame = [&] {
             if (leaf.Tag() != kInteractableTag) return;
-            const float rest = door.GetDoorState() == SwingDoor::DoorState::Opened ? 88.0f : 0.0f;
+            const float rest = door.GetDoorState() == SwingDoor::DoorState::Opened ? wide : 0.0f;
             if (const float angle = AngleBetween(leaf.Rotation(), shut); std::abs(angle - rest) > 0.5f) {
                 usableAjar.insert(fmt::format("{} at {} frames a second, the player about ({:.2f}, {:.2f})",
                                               EnumName(door.GetDoorState()), rate, about.x, about.y));
