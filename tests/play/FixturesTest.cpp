@@ -72,12 +72,15 @@ TEST_F(FixturesTest, TheMopIsInSightAsSoonAsTheStaffDoorIsOpenedFromTheShop) {
     EXPECT_THAT(hidden, testing::IsEmpty()) << "From the doorway and the first metres of the corridor";
 }
 
+// The mop lies behind the leaf opened from the shop, in the wedge between it and the wall, where nobody can walk. So
+// the door must be shut, once, and from the corridor, outside its swing; shut, it must first be opened from the shop.
+// Fewer would mean that the mop was in reach all along; more, that the door was shut from the shop and opened over it.
 TEST_F(FixturesTest, TheBotFindsAThingBehindTheStaffDoorWithoutSwingingItToAndFro) {
     constexpr const char* kLeaf = "/StaffDoor/BackPivot/Leaf";
     for (const bool isOpen : {false, true}) {
         Driver& driver = PlayFreeShop(StartPlace{{-3.3f, 0.0f}, 270.0f});
         if (isOpen) Swing(driver, kLeaf);
-        Object("/Mop").SetPosition({-4.7f, 0.66f, 1.1f});  // Behind the leaf that opens from the shop.
+        Object("/Mop").SetPosition({-4.4f, 0.66f, 1.05f});
         GiveTask("clean_floor");
         int swings = 0;
         driver.afterFrame = [&, was = Find<SwingDoor>(kLeaf).GetDoorState()]() mutable {
@@ -88,7 +91,7 @@ TEST_F(FixturesTest, TheBotFindsAThingBehindTheStaffDoorWithoutSwingingItToAndFr
         Errands errands(driver);
         for (int attempt = 0; attempt < 20 && !Mop::InHand(); ++attempt) errands.Use("/Mop");
         EXPECT_TRUE(Mop::InHand()) << (isOpen ? "open" : "shut");
-        EXPECT_LE(swings, isOpen ? 0 : 1) << (isOpen ? "open" : "shut");
+        EXPECT_EQ(swings, isOpen ? 1 : 2) << (isOpen ? "open" : "shut");
         driver.afterFrame = nullptr;
     }
 }

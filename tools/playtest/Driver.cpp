@@ -98,7 +98,7 @@ std::vector<Vec2> Driver::RouteTo(Vec2 place) const {
     });
 }
 
-std::vector<Vec2> Driver::RouteTo(const SceneObject& thing) const {
+std::vector<Vec2> Driver::RouteTo(const SceneObject& thing, const Footing& mayStand) const {
     const Sight sight(thing);
     const auto isSeenFrom = [&sight, height = View().Position().y](Vec2 place, float reach) {
         // From all round that place, since a walk ends only near it.
@@ -107,11 +107,11 @@ std::vector<Vec2> Driver::RouteTo(const SceneObject& thing) const {
             return sight.SpotFrom({eye.x, height, eye.y}, reach).has_value();
         });
     };
-    if (isSeenFrom(Place(), kComfortableReach)) return {Place()};
+    if (mayStand(Place()) && isSeenFrom(Place(), kComfortableReach)) return {Place()};
 
     const FloorMap map(Player::Instance->Object(), {sight.Middle().x, sight.Middle().z});
     for (const float reach : {kComfortableReach, kFullReach}) {
-        std::vector<Vec2> route = map.FindRoute([&](Vec2 here) { return isSeenFrom(here, reach); });
+        std::vector<Vec2> route = map.FindRoute([&](Vec2 here) { return mayStand(here) && isSeenFrom(here, reach); });
         if (!route.empty()) return route;
     }
     return {};
@@ -121,8 +121,8 @@ void Driver::WalkTo(Vec2 place, float seconds) {
     Walk(fmt::format("walking to ({}, {})", place.x, place.y), seconds, [&] { return RouteTo(place); });
 }
 
-void Driver::Approach(Thing thing, float seconds) {
-    Walk(Naming("walking up to", thing), seconds, [&] { return RouteTo(*thing); });
+void Driver::Approach(Thing thing, const Footing& mayStand, float seconds) {
+    Walk(Naming("walking up to", thing), seconds, [&] { return RouteTo(*thing, mayStand); });
 }
 
 void Driver::Walk(const std::string& doing, float seconds, const std::function<std::vector<Vec2>()>& plan) {

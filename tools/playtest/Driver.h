@@ -34,15 +34,20 @@ public:
     Vec2 Place() const;
     Engine& GetEngine() const { return _engine; }
 
+    /// Which places a walk up to a thing may end at.
+    using Footing = std::function<bool(Vec2)>;
+    static bool Anywhere(Vec2 /*place*/) { return true; }
+
     /// The way that `WalkTo` or `Approach` would take now. Empty if there is none.
     std::vector<Vec2> RouteTo(Vec2 place) const;
-    std::vector<Vec2> RouteTo(const SceneObject& thing) const;
+    std::vector<Vec2> RouteTo(const SceneObject& thing, const Footing& mayStand = Anywhere) const;
 
     /// Round furniture and through doorways. It opens no door, but waits at one.
     void WalkTo(Vec2 place, float seconds = kPatience);
 
     /// Until the thing is in sight and within reach.
-    void Approach(Thing thing, float seconds = kPatience);
+    void Approach(Thing thing, float seconds = kPatience) { Approach(thing, Anywhere, seconds); }
+    void Approach(Thing thing, const Footing& mayStand, float seconds = kPatience);
     void Approach(std::string_view path, float seconds = kPatience) { Approach(Find(path), seconds); }
 
     void LookAt(const Vec3& point, float seconds = kPatience);

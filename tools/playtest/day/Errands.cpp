@@ -1,10 +1,14 @@
 #include "playtest/day/Errands.h"
 
+#include <algorithm>
+
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "player/interaction/InteractReceiver.h"
 #include "player/items/EquipableSwitcher.h"
 #include "player/items/InteractablePickup.h"
+#include "player/movement/Player.h"
 #include "playtest/FloorMap.h"
 #include "playtest/Sight.h"
 #include "shop/world/SwingDoor.h"
@@ -18,6 +22,26 @@ constexpr float kSqueeze = 0.2f;        // Metres. A route that comes closer to 
 constexpr float kBrush = 0.05f;         // Metres. One that only passes an open door walks round it.
 constexpr float kFarthestCover = 1.3f;  // Metres.
 constexpr float kHeadHeight = 1.5f;
+constexpr float kStepAside = 0.2f;  // Metres, since a walk ends only near its goal.
+
+Vec2 Flat(const Vec3& point) { return {point.x, point.z}; }
+
+/// What a player sees of a hinged door: the leaf hangs below its pivot, and it sweeps as far as its farthest corner.
+struct Swing {
+    explicit Swing(const SwingDoor& door) : hinge(Flat(door.Object().Parent()->Position())) {
+        for (const Shape& shape : door.Get<Collider>()->Shapes()) {
+            for (const float x : {-1.0f, 1.0f}) {
+                for (const float z : {-1.0f, 1.0f}) {
+                    const Vec3 corner = shape.center + shape.rotation * (shape.halfSize * Vec3(x, 0.0f, z));
+                    radius = std::max(radius, glm::distance(Flat(corner), hinge));
+                }
+            }
+        }
+    }
+
+    Vec2 hinge;
+    float radius = 0.0f;  ///< Metres.
+};
 
 }  // namespace
 
@@ -40,11 +64,31 @@ void Errands::Use(Driver::Thing thing, int detoursLeft) {
     const Driver::Thing obstacle = route.empty() ? CoverOf(*thing) : DoorOn(route);
     if (obstacle && obstacle != thing && detoursLeft > 0) {
         if (obstacle->Get<InteractablePickup>() && HeldItem()) return EmptyHand();
+        if (IsOpenOver(*obstacle, *thing)) return ShutFromBehind(obstacle);
         return Use(obstacle, detoursLeft - 1);
     }
     if (route.empty()) _driver.GiveUp("looking for a way to " + thing->Label());
+    Operate(thing, Driver::Anywhere);
+}
 
-    _driver.Approach(thing);
+bool Errands::IsOpenOver(const SceneObject& door, const SceneObject& thing) {
+    const auto swingDoor = door.Get<SwingDoor>();
+    if (!swingDoor || swingDoor->GetDoorState() != SwingDoor::DoorState::Opened) return false;
+    const Swing swing(*swingDoor);
+    return glm::distance(Flat(Sight(thing).Middle()), swing.hinge) < swing.radius;
+}
+
+// From outside its swing the leaf shuts without turning back for the player, and comes away from what it hid. Where
+// the open leaf can be reached from there, that is on the hidden thing's side: shut from the other, the door would
+// only be opened over the thing again.
+void Errands::ShutFromBehind(Driver::Thing door) {
+    const Swing swing(*door->Get<SwingDoor>());
+    const float clear = swing.radius + Player::Instance->Get<CapsuleCollider>()->Radius() + kStepAside;
+    Operate(door, [&](Vec2 place) { return glm::distance(place, swing.hinge) > clear; });
+}
+
+void Errands::Operate(Driver::Thing thing, const Driver::Footing& mayStand) {
+    _driver.Approach(thing, mayStand);
     _driver.Select(thing, kAimSeconds);
     _driver.Use();
     _driver.Wait(kSettleSeconds);

@@ -32,6 +32,15 @@ private:
 
     void Use(Driver::Thing thing, int detoursLeft);
 
+    /// Approaches, selects and uses; a door it also waits for to come to rest.
+    void Operate(Driver::Thing thing, const Driver::Footing& mayStand);
+
+    /// Whether the door stands open and the thing lies within its swing, where the leaf hides it.
+    static bool IsOpenOver(const SceneObject& door, const SceneObject& thing);
+
+    /// From outside the swing.
+    void ShutFromBehind(Driver::Thing door);
+
     /// The first door that the route passes through.
     Driver::Thing DoorOn(const std::vector<Vec2>& route) const;
 
