@@ -19,6 +19,7 @@
 #include "shop/store/InteractableMoney.h"
 #include "shop/world/CounterDoor.h"
 #include "support/BotTest.h"
+#include "support/DrawnSurfaces.h"
 
 namespace quendrel {
 namespace {
@@ -146,13 +147,6 @@ TEST_F(ServingTest, EveryOrderOfTheDayIsOnTheRegisterWhileItsCustomerWaitsForIt)
 
 enum class Press { Finger, Mouse, Pad };
 
-bool IsPartOf(const SceneObject& part, const SceneObject& whole) {
-    for (const SceneObject* each = &part; each; each = each->Parent()) {
-        if (each == &whole) return true;
-    }
-    return false;
-}
-
 class TalkEndTest : public BotTest, public testing::WithParamInterface<Press> {
 protected:
     TalkEndTest() { style = GetParam() == Press::Mouse ? PlayStyle::Desk : PlayStyle::Touch; }
@@ -223,7 +217,7 @@ TEST_P(TalkEndTest, AViewTurnedByTheScriptIsNoLookAway) {
         was = dialogue.IsConversationActive();
         const SceneObject& eye = Player::Instance->GetCameraLook()->Object();
         const auto hit = Use<Physics>().CastRay(eye.Position(), eye.Forward(), 1.5f, LayerMask::All());
-        isRisaPointedAt |= !was && hit && IsPartOf(hit->collider->Object(), Object("/Risa"));
+        isRisaPointedAt |= !was && hit && IsBelow(hit->collider->Object(), Object("/Risa"));
     };
     for (int press = 0; press < 30; ++press) {
         const auto choices = Find<SubtitlePanel>("/Subtitles").OpenChoices();

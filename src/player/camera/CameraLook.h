@@ -24,10 +24,10 @@ public:
     void SetRotation(const Quat& rotation);
 
     bool GetShouldDisableCameraLook() const { return _shouldDisableCameraLook; }
+    void SetShouldDisableCameraLook(bool value) { _shouldDisableCameraLook = value; }
 
     /// Whether the player turned the view in the last frame, rather than the game.
     bool IsTurnedByThePlayer() const { return !_shouldDisableCameraLook && _lookInput != Vec2(0.0f); }
-    void SetShouldDisableCameraLook(bool value) { _shouldDisableCameraLook = value; }
 
     float GetRotationX() const { return _rotationX; }
     float GetRotationY() const { return _rotationY; }
